@@ -13,6 +13,8 @@
 #include "library/frmaddtext.h"
 #include "library/frmedittext.h"
 #include "library/kindpanel.h"
+#include "library/libraryfolders.h"
+#include "platform/atomicfile.h"
 #include "platform/failure.h"
 #include "platform/programstarter.h"
 #include "platform/startupentry.h"
@@ -22,6 +24,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -244,6 +248,12 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::startUp()
 {
+    // What an earlier run killed in the middle of a save left behind goes first.
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    LibraryFolders::removeStaleTemporaries(m_context.documentsFolder, started);
+    AtomicFile::removeStaleTemporaries(QFileInfo(m_context.settingsFile).absolutePath(), started);
+    AtomicFile::removeStaleTemporaries(m_context.startupFolder, started);
+
     TrayIcon1->setTray(true);
     for (KindPanel *kindPanel : m_panels)
         kindPanel->Getdir();

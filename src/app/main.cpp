@@ -18,10 +18,18 @@ int main(int argc, char *argv[])
     const AppContext context = platformContext(prompter);
 
     SingleInstance instance;
-    if (!instance.claim()) {
+    switch (instance.claim()) {
+    case SingleInstance::Claim::Claimed:
+        break;
+    case SingleInstance::Claim::AlreadyHeld:
         prompter.tell(Prompter::Icon::Information, QStringLiteral("Sunveil V1.0"),
                       QStringLiteral("The program is running."));
         return 0;
+    case SingleInstance::Claim::NotCreatable:
+        prompter.tell(Prompter::Icon::Critical, QStringLiteral("Sunveil"),
+                      QStringLiteral("Sunveil could not create its lock file in %1: %2")
+                          .arg(instance.folder(), instance.failureReason()));
+        return 1;
     }
 
     QApplication::setQuitOnLastWindowClosed(false); // only Exit ends the program

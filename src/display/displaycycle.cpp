@@ -10,8 +10,6 @@
 #include "platform/numbertext.h"
 #include "platform/prompter.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <limits>
 
@@ -64,11 +62,9 @@ bool DisplayCycle::buildQueue()
         if (!category.ticked)
             continue;
         found = true;
-        const QString file =
-            LibraryPaths::messageFile(m_context.documentsFolder, kind, category.name);
         // A category without a message file simply has no messages yet.
-        if (QFileInfo::exists(file))
-            m_queue.append(LibraryFiles::ReadLibraryLines(file));
+        m_queue.append(LibraryFiles::readExistingLines(
+            LibraryPaths::messageFile(m_context.documentsFolder, kind, category.name)));
     }
     return found;
 }

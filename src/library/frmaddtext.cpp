@@ -63,7 +63,9 @@ void FrmAddText::cmdNewDirClick()
         txtNewDir->setFocus();
         return;
     }
-    m_panel.addMessage(message);
+    // When nothing could be written the dialog stays open with the text, so it is not lost.
+    if (!m_panel.addMessage(message))
+        return;
     txtNewDir->clear();
     accept();
 }

@@ -6,14 +6,16 @@
 #include "library/libraryfiles.h"
 #include "library/libraryfolders.h"
 #include "library/librarypaths.h"
+#include "library/refusals.h"
 #include "library/sortedlist.h"
 #include "library/typedtext.h"
 #include "platform/failure.h"
+#include "platform/filesystem.h"
 #include "platform/prompter.h"
+#include "platform/sunveilerror.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +34,9 @@ QListWidget *makeList(QWidget *parent, const QString &name, QRect place)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
+
+// A category entry shows its name as the user reads it and keeps the folder's own name.
+constexpr int CategoryNameRole = Qt::UserRole;
 
 } // namespace
 
@@ -127,28 +132,35 @@ void FrmEditText::lstDirClick()
                   [this, kind] {
                       const QStringList names = LibraryFolders::listCategories(
                           LibraryPaths::kindFolder(m_context.documentsFolder, kind));
-                      for (const QString &name : names)
-                          SortedList::insertText(*lstCat, name);
+                      for (const QString &name : names) {
+                          const int row =
+                              SortedList::insertText(*lstCat, FileSystem::displayName(name));
+                          lstCat->item(row)->setData(CategoryNameRole, name);
+                      }
                   });
     // A kind without categories simply shows empty lists.
     if (lstCat->count() > 0)
         lstCat->setCurrentRow(0);
 }
 
+QString FrmEditText::categoryFile() const
+{
+    const QListWidgetItem *category = lstCat->currentItem();
+    if (!category)
+        return QString();
+    return LibraryPaths::messageFile(m_context.documentsFolder, chosenKind(),
+                                     category->data(CategoryNameRole).toString());
+}
+
 void FrmEditText::lstCatClick()
 {
     lstTitle->clear();
-    const QString path = LibraryPaths::messageFile(m_context.documentsFolder, chosenKind(),
-                                                   lstCat->currentItem()->text());
+    const QString path = categoryFile();
     const bool read = reportAndStop(
         *m_context.prompter, QStringLiteral(") in procedure lstCat_Click of Form frmEditText"),
         [this, &path] {
             // A category without a message file has no messages yet.
-            if (!QFileInfo::exists(path))
-                return;
-            const QStringList lines = LibraryFiles::ReadLibraryLines(path);
-            for (const QString &line : lines)
-                SortedList::insertText(*lstTitle, line);
+            SortedList::fill(*lstTitle, LibraryFiles::readExistingLines(path));
         });
     if (read && !txtEdit->toPlainText().isEmpty())
         txtEdit->clear();
@@ -170,9 +182,26 @@ void FrmEditText::cmdEditClick()
     const QString text = TypedText::messageText(txtEdit->toPlainText());
     if (text != txtEdit->toPlainText())
         txtEdit->setPlainText(text);
-    if (QListWidgetItem *item = lstTitle->currentItem())
-        item->setText(text);
-    writeCategoryFile();
+    const QListWidgetItem *item = lstTitle->currentItem();
+    const int row = lstTitle->currentRow();
+    const std::optional<QString> original =
+        item ? std::optional<QString>(item->text()) : std::nullopt;
+    // The file as it is now, with the one message changed in place; lines another program added
+    // meanwhile stay. A message that is no longer there is added, so the text is not lost.
+    writeCategoryFile([&](QStringList &list) {
+        if (!original)
+            return -1;
+        qsizetype at = list.indexOf(*original);
+        if (at >= 0 && row >= 0 && row < list.size() && list.at(row) == *original)
+            at = row;
+        if (at >= 0) {
+            list[at] = text;
+        } else {
+            list = SortedList::sorted(list + QStringList{text});
+            at = list.lastIndexOf(text);
+        }
+        return int(at);
+    });
 }
 
 void FrmEditText::lstTitleRightPress(const QPoint &globalPos)
@@ -204,28 +233,44 @@ void FrmEditText::mnuEditDelClick()
             Prompter::Icon::Question, QStringLiteral("حذف نوشته"),
             QStringLiteral("واقعاً مي خواهيد اين جمله پاک شود؟:\r\n") + item->text(), true))
         return;
-    {
-        // The entry goes and nothing is selected after it; the edit box keeps the text.
-        const QSignalBlocker blocker(lstTitle);
-        delete lstTitle->takeItem(lstTitle->row(item));
-        lstTitle->setCurrentRow(-1);
-        lstTitle->clearSelection();
-    }
-    writeCategoryFile();
+    const QString doomed = item->text();
+    const int row = lstTitle->row(item);
+    // The entry goes and nothing is selected after it; the edit box keeps the text.
+    writeCategoryFile([&](QStringList &list) {
+        if (row < list.size() && list.at(row) == doomed)
+            list.removeAt(row);
+        else
+            list.removeOne(doomed);
+        return -1;
+    });
 }
 
-void FrmEditText::writeCategoryFile()
+void FrmEditText::writeCategoryFile(const std::function<int(QStringList &)> &change)
 {
     // Without a chosen category there is no folder to write into.
-    const QListWidgetItem *category = lstCat->currentItem();
-    if (!category)
+    const QString path = categoryFile();
+    if (path.isEmpty())
         return;
-    QStringList messages;
-    for (int row = 0; row < lstTitle->count(); ++row)
-        messages.append(lstTitle->item(row)->text());
-    LibraryFiles::ReplaceLibraryFile(
-        *m_context.prompter, LibraryFiles::messageTextInReverseListOrder(messages),
-        LibraryPaths::messageFile(m_context.documentsFolder, chosenKind(), category->text()));
+    QStringList list;
+    try {
+        list = SortedList::sorted(LibraryFiles::readExistingLines(path));
+    } catch (const SunveilError &error) {
+        Refusals::unreadableMessages(*m_context.prompter, lstCat->currentItem()->text(), error);
+        return;
+    }
+    const int selected = change(list);
+    LibraryFiles::ReplaceLibraryFile(*m_context.prompter,
+                                     LibraryFiles::messageTextInReverseListOrder(list), path,
+                                     LibraryPaths::root(m_context.documentsFolder));
+    {
+        // The list shows what was written, in the order it was written from.
+        const QSignalBlocker blocker(lstTitle);
+        lstTitle->clear();
+        lstTitle->addItems(list);
+        lstTitle->setCurrentRow(selected);
+        if (selected < 0)
+            lstTitle->clearSelection();
+    }
     if (m_refreshMain)
         m_refreshMain();
 }

@@ -38,7 +38,10 @@ private:
     void txtEditChange();
     void cmdEditClick();
     void mnuEditDelClick();
-    void writeCategoryFile();
+    // Reads the chosen category's file as it is now, applies the change to its sorted lines
+    // (which gives the row to select, or -1), writes it and shows it.
+    void writeCategoryFile(const std::function<int(QStringList &)> &change);
+    QString categoryFile() const;
     MessageKind chosenKind() const;
 
     const AppContext &m_context;

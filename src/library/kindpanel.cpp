@@ -5,15 +5,18 @@
 #include "library/commandbutton.h"
 #include "library/libraryfolders.h"
 #include "library/librarypaths.h"
+#include "library/refusals.h"
 #include "library/sortedlist.h"
 #include "library/typedtext.h"
 #include "platform/failure.h"
+#include "platform/filesystem.h"
 #include "platform/prompter.h"
+#include "platform/sunveilerror.h"
 #include "platform/twips.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <array>
@@ -67,6 +70,15 @@ void selectNothing(QListWidget &list)
     list.clearSelection();
 }
 
+// A category entry shows its name as the user reads it and keeps the folder's own name.
+constexpr int CategoryNameRole = Qt::UserRole;
+
+QString categoryName(const QListWidgetItem *item)
+{
+    const QVariant name = item->data(CategoryNameRole);
+    return name.isValid() ? name.toString() : item->text();
+}
+
 } // namespace
 
 KindPanel::KindPanel(const AppContext &context, MessageKind kind, QWidget *parent)
@@ -95,9 +107,9 @@ KindPanel::KindPanel(const AppContext &context, MessageKind kind, QWidget *paren
         else
             noCategorySelected();
     });
-    connect(m_categories, &QListWidget::itemChanged, this, [this] {
+    connect(m_categories, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         if (!m_filling)
-            itemCheck();
+            itemCheck(item);
     });
     connect(m_messages, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -117,17 +129,24 @@ QString KindPanel::kindFolder() const
     return LibraryPaths::kindFolder(m_context.documentsFolder, m_kind);
 }
 
+QString KindPanel::messageFile(const QString &category) const
+{
+    return LibraryPaths::messageFile(m_context.documentsFolder, m_kind, category);
+}
+
 void KindPanel::Getdir()
 {
     m_categories->clear();
+    m_unreadable.clear();
     const QString suffix = QStringLiteral(") in procedure %1 of Form frmSettings")
                                .arg(text(namesOf(m_kind).listingProcedure));
     reportAndStop(*m_context.prompter, suffix, [this] {
         const QStringList names = LibraryFolders::listCategories(kindFolder());
         m_filling = true;
         for (const QString &name : names) {
-            const int row = SortedList::insertText(*m_categories, name);
+            const int row = SortedList::insertText(*m_categories, FileSystem::displayName(name));
             QListWidgetItem *item = m_categories->item(row);
+            item->setData(CategoryNameRole, name);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -135,23 +154,30 @@ void KindPanel::Getdir()
     });
 }
 
-void KindPanel::CheckedList()
+int KindPanel::CheckedList()
 {
+    int restored = 0;
     const QString suffix = QStringLiteral(") in procedure %1 of Form frmMain")
                                .arg(text(namesOf(m_kind).restoringProcedure));
-    reportAndStop(*m_context.prompter, suffix, [this] {
+    reportAndStop(*m_context.prompter, suffix, [this, &restored] {
         // A kind whose ticks were never changed has no tick file: nothing is ticked.
-        const QString path = LibraryPaths::tickFile(m_context.documentsFolder, m_kind);
-        const QStringList ticked =
-            QFileInfo::exists(path) ? LibraryFiles::ReadLibraryLines(path) : QStringList();
+        const QStringList ticked = LibraryFiles::tickNames(LibraryFiles::readExistingLines(
+            LibraryPaths::tickFile(m_context.documentsFolder, m_kind)));
+        const QSet<QString> names(ticked.cbegin(), ticked.cend());
+        // The file already says what is restored: restoring writes nothing.
+        m_filling = true;
         for (int row = 0; row < m_categories->count(); ++row) {
             QListWidgetItem *item = m_categories->item(row);
-            if (ticked.contains(item->text(), Qt::CaseSensitive))
-                item->setCheckState(Qt::Checked); // rewrites the tick file
+            if (names.contains(categoryName(item))) {
+                item->setCheckState(Qt::Checked);
+                ++restored;
+            }
         }
+        m_filling = false;
         if (m_categories->count() > 0)
             m_categories->setCurrentRow(0);
     });
+    return restored;
 }
 
 void KindPanel::selectFirstCategory()
@@ -186,13 +212,48 @@ void KindPanel::loadMessages()
     const QString category = selectedCategory();
     if (category.isEmpty())
         return;
-    // A category without messages, or whose file cannot be read, shows an empty list.
-    stopSilently([this, &category] {
-        const QStringList lines = LibraryFiles::ReadLibraryLines(
-            LibraryPaths::messageFile(m_context.documentsFolder, m_kind, category));
-        for (const QString &line : lines)
-            SortedList::insertText(*m_messages, line);
+    // A category without messages shows an empty list; one whose file is there but cannot be
+    // read says so, and is marked until it reads again.
+    const QString suffix = QStringLiteral(") in procedure %1_Click of Form frmMain")
+                               .arg(text(namesOf(m_kind).categoryList));
+    const bool read = reportAndStop(*m_context.prompter, suffix, [this, &category] {
+        SortedList::fill(*m_messages, LibraryFiles::readExistingLines(messageFile(category)));
     });
+    markUnreadable(category, !read);
+}
+
+void KindPanel::markUnreadable(const QString &category, bool unreadable)
+{
+    if (unreadable)
+        m_unreadable.insert(category);
+    else
+        m_unreadable.remove(category);
+    // The look of an entry is no change of its tick.
+    const QScopedValueRollback filling(m_filling, true);
+    for (int row = 0; row < m_categories->count(); ++row) {
+        QListWidgetItem *item = m_categories->item(row);
+        if (categoryName(item) != category || item->font().italic() == unreadable)
+            continue;
+        QFont font = item->font();
+        font.setItalic(unreadable);
+        item->setFont(font);
+        item->setToolTip(unreadable ? QStringLiteral("The messages of this category cannot be read")
+                                    : QString());
+    }
+}
+
+std::optional<QStringList> KindPanel::currentMessages()
+{
+    const QString category = selectedCategory();
+    try {
+        QStringList lines = LibraryFiles::readExistingLines(messageFile(category));
+        markUnreadable(category, false);
+        return lines;
+    } catch (const SunveilError &error) {
+        markUnreadable(category, true);
+        Refusals::unreadableMessages(*m_context.prompter, FileSystem::displayName(category), error);
+        return std::nullopt;
+    }
 }
 
 void KindPanel::refreshMessages()
@@ -205,10 +266,41 @@ void KindPanel::messageClick()
     m_delText->setEnabled(true);
 }
 
-void KindPanel::itemCheck()
+void KindPanel::itemCheck(QListWidgetItem *changed)
 {
-    LibraryFiles::ReplaceLibraryFile(*m_context.prompter, LibraryFiles::tickText(tickEntries()),
-                                     LibraryPaths::tickFile(m_context.documentsFolder, m_kind));
+    const QString name = categoryName(changed);
+    bool saved = false;
+    if (FileSystem::holdsRawBytes(name))
+        Refusals::nameNotText(*m_context.prompter, changed->text());
+    else
+        saved = saveTicks();
+    if (!saved) {
+        // What the list shows stays what the tick file says.
+        m_filling = true;
+        changed->setCheckState(changed->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        m_filling = false;
+    }
+}
+
+bool KindPanel::saveTicks()
+{
+    const QString path = LibraryPaths::tickFile(m_context.documentsFolder, m_kind);
+    // Names in the file that match no category are dropped by the rewrite, as they always were;
+    // a file that cannot be read is never rewritten blind.
+    try {
+        LibraryFiles::readExistingLines(path);
+    } catch (const SunveilError &error) {
+        Refusals::unreadableTicks(*m_context.prompter,
+                                  QString::fromUtf16(kindInfo(m_kind).panelCaption), error);
+        return false;
+    }
+    QList<LibraryFiles::TickEntry> entries = tickEntries();
+    // A name that is not text cannot be written; its tick was refused when it was set.
+    entries.removeIf(
+        [](const LibraryFiles::TickEntry &entry) { return FileSystem::holdsRawBytes(entry.name); });
+    LibraryFiles::ReplaceLibraryFile(*m_context.prompter, LibraryFiles::tickText(entries), path,
+                                     LibraryPaths::root(m_context.documentsFolder));
+    return true;
 }
 
 QList<LibraryFiles::TickEntry> KindPanel::tickEntries() const
@@ -216,7 +308,7 @@ QList<LibraryFiles::TickEntry> KindPanel::tickEntries() const
     QList<LibraryFiles::TickEntry> entries;
     for (int row = 0; row < m_categories->count(); ++row) {
         const QListWidgetItem *item = m_categories->item(row);
-        entries.append({item->text(), item->checkState() == Qt::Checked});
+        entries.append({categoryName(item), item->checkState() == Qt::Checked});
     }
     return entries;
 }
@@ -224,7 +316,7 @@ QList<LibraryFiles::TickEntry> KindPanel::tickEntries() const
 QString KindPanel::selectedCategory() const
 {
     const QListWidgetItem *item = m_categories->currentItem();
-    return item ? item->text() : QString();
+    return item ? categoryName(item) : QString();
 }
 
 QStringList KindPanel::messages() const
@@ -239,7 +331,7 @@ bool KindPanel::addCategory(const QString &typed)
 {
     const QString name = TypedText::categoryName(typed);
     for (int row = 0; row < m_categories->count(); ++row) {
-        if (m_categories->item(row)->text() == name) {
+        if (categoryName(m_categories->item(row)) == name) {
             m_context.prompter->tell(Prompter::Icon::Exclamation, QStringLiteral("Sunveil"),
                                      typed + QStringLiteral(" category already exists.\r\n"
                                                             "Please choose another title."));
@@ -257,34 +349,43 @@ bool KindPanel::addCategory(const QString &typed)
     m_filling = true;
     const int row = SortedList::insertText(*m_categories, name);
     QListWidgetItem *item = m_categories->item(row);
+    item->setData(CategoryNameRole, name);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     m_filling = false;
     m_messages->clear();
     for (int i = 0; i < m_categories->count(); ++i) {
-        if (m_categories->item(i)->text() == name)
+        if (categoryName(m_categories->item(i)) == name)
             m_categories->setCurrentRow(i);
     }
     return true;
 }
 
-void KindPanel::addMessage(const QString &message)
+bool KindPanel::addMessage(const QString &message)
 {
     if (selectedCategory().isEmpty())
-        return;
-    SortedList::insertText(*m_messages, message);
+        return false;
+    // Lines another program added since the list was filled are kept.
+    const std::optional<QStringList> onDisk = currentMessages();
+    if (!onDisk)
+        return false;
+    const QStringList list = SortedList::sorted(*onDisk + QStringList{message});
+    const bool saved = saveMessages(LibraryFiles::messageTextInReverseListOrder(list));
+    SortedList::fill(*m_messages, saved ? list : *onDisk);
+    if (!saved)
+        return false;
     for (int row = 0; row < m_messages->count(); ++row) {
         if (m_messages->item(row)->text() == message)
             m_messages->setCurrentRow(row);
     }
-    saveMessages(LibraryFiles::messageTextInReverseListOrder(messages()));
+    return true;
 }
 
-void KindPanel::saveMessages(const QString &text)
+bool KindPanel::saveMessages(const QString &text)
 {
-    LibraryFiles::ReplaceLibraryFile(
-        *m_context.prompter, text,
-        LibraryPaths::messageFile(m_context.documentsFolder, m_kind, selectedCategory()));
+    return LibraryFiles::ReplaceLibraryFile(*m_context.prompter, text,
+                                            messageFile(selectedCategory()),
+                                            LibraryPaths::root(m_context.documentsFolder));
 }
 
 void KindPanel::deleteCategory()
@@ -300,7 +401,9 @@ void KindPanel::deleteCategory()
     m_messages->clear();
     Getdir();
     selectFirstCategory();
-    CheckedList();
+    // Once a tick is restored, the tick file no longer names the deleted category.
+    if (CheckedList() > 0)
+        saveTicks();
 }
 
 void KindPanel::deleteMessage()
@@ -310,12 +413,18 @@ void KindPanel::deleteMessage()
     if (!m_context.prompter->confirm(Prompter::Icon::Question, QStringLiteral("Delete"),
                                      QStringLiteral("Do you want to delete this message?")))
         return;
-    {
-        const QSignalBlocker blocker(m_messages);
-        const int row = m_messages->currentRow();
-        if (row >= 0)
-            delete m_messages->takeItem(row);
-        selectNothing(*m_messages);
-    }
-    saveMessages(LibraryFiles::messageTextInListOrder(messages()));
+    const QListWidgetItem *selected = m_messages->currentItem();
+    const std::optional<QString> doomed =
+        selected ? std::optional<QString>(selected->text()) : std::nullopt;
+    // The file as it is now loses the one message; lines added by another program stay.
+    const std::optional<QStringList> onDisk = currentMessages();
+    if (!onDisk)
+        return;
+    QStringList list = SortedList::sorted(*onDisk);
+    if (doomed)
+        list.removeOne(*doomed);
+    saveMessages(LibraryFiles::messageTextInListOrder(list));
+    const QSignalBlocker blocker(m_messages);
+    SortedList::fill(*m_messages, list);
+    selectNothing(*m_messages);
 }

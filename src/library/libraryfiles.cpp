@@ -1,8 +1,11 @@
 #include "libraryfiles.h"
 
+#include "libraryfolders.h"
 #include "modsaveopen.h"
 
 #include "platform/atomicfile.h"
+#include "platform/filesystem.h"
+#include "platform/prompter.h"
 #include "platform/textcodec.h"
 
 namespace LibraryFiles {
@@ -27,8 +30,24 @@ QStringList ReadLibraryLines(const QString &path)
     return lines;
 }
 
-bool ReplaceLibraryFile(Prompter &prompter, const QString &text, const QString &path)
+QStringList readExistingLines(const QString &path)
 {
+    if (FileSystem::typeOf(path) == FileSystem::Type::Missing)
+        return {};
+    return ReadLibraryLines(path);
+}
+
+bool ReplaceLibraryFile(Prompter &prompter, const QString &text, const QString &path,
+                        const QString &libraryRoot)
+{
+    if (const auto target = LibraryFolders::linkLeavingLibrary(path, libraryRoot)) {
+        prompter.tell(Prompter::Icon::Critical, QStringLiteral("Sunveil"),
+                      QStringLiteral("\"%1\" is a link to \"%2\", outside the message library.\r\n"
+                                     "Sunveil writes only inside its library, so the file was "
+                                     "left as it is.")
+                          .arg(FileSystem::displayName(path), FileSystem::displayName(*target)));
+        return false;
+    }
     return ModSaveOpen::saveBytes(prompter, TextCodec::encode(text + QStringLiteral("\r\n")), path);
 }
 
@@ -53,9 +72,18 @@ QString tickText(const QList<TickEntry> &categories)
     QString text;
     for (const TickEntry &category : categories) {
         if (category.ticked)
-            text += QStringLiteral("\r\n") + category.name;
+            text += QStringLiteral("\r\n") + QString(category.name).replace(u'\r', u'/');
     }
     return text;
+}
+
+QStringList tickNames(const QStringList &lines)
+{
+    QStringList names;
+    names.reserve(lines.size());
+    for (const QString &line : lines)
+        names.append(QString(line).replace(u'/', u'\r'));
+    return names;
 }
 
 } // namespace LibraryFiles

@@ -14,9 +14,15 @@ namespace LibraryFiles {
 // SunveilError when the file is missing or cannot be read.
 QStringList ReadLibraryLines(const QString &path);
 
+// The same for a file that may not be there yet: a missing file (or a link to nothing) holds no
+// lines. Throws SunveilError when the file is there but cannot be read.
+QStringList readExistingLines(const QString &path);
+
 // Replaces the file with the text and a line end. The old file stays whole until the new one is
-// complete; a failure shows the save's error box and gives false.
-bool ReplaceLibraryFile(Prompter &prompter, const QString &text, const QString &path);
+// complete; a failure shows the save's error box and gives false. A file that is a link leading
+// out of the library (below libraryRoot) is left as it is, with a box that says so.
+bool ReplaceLibraryFile(Prompter &prompter, const QString &text, const QString &path,
+                        const QString &libraryRoot);
 
 // Each message followed by CR LF, first to last.
 QString messageTextInListOrder(const QStringList &messages);
@@ -28,7 +34,10 @@ struct TickEntry
     QString name;
     bool ticked = false;
 };
-// CR LF and the name, for each ticked category in list order.
+// CR LF and the name, for each ticked category in list order. A CR in a name (which would end
+// its line) is written as "/", which no folder name can hold.
 QString tickText(const QList<TickEntry> &categories);
+// The category names of a tick file's lines.
+QStringList tickNames(const QStringList &lines);
 
 } // namespace LibraryFiles

@@ -1,10 +1,10 @@
 #include "libraryfolders.h"
 
-#include "platform/sunveilerror.h"
+#include "librarypaths.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/atomicfile.h"
+#include "platform/filesystem.h"
+#include "platform/sunveilerror.h"
 
 namespace LibraryFolders {
 
@@ -19,45 +19,71 @@ bool isHidden(const QString &name)
 
 QStringList listCategories(const QString &kindFolder)
 {
-    const QFileInfo info(kindFolder);
-    if (!info.exists() || !info.isDir())
+    if (FileSystem::typeOf(kindFolder) != FileSystem::Type::Folder)
         return {};
-    const QDir folder(kindFolder);
-    if (!folder.isReadable())
-        throw SunveilError(SunveilError::PermissionDenied);
-    QStringList names;
-    const QStringList entries = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString &name : entries) {
-        if (!isHidden(name))
-            names.append(name);
-    }
+    QStringList names = FileSystem::folderNames(kindFolder);
+    names.removeIf(isHidden);
     return names;
 }
 
 bool createFolderWithParents(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists() || info.isSymLink())
+    if (FileSystem::typeOf(path) != FileSystem::Type::Missing || FileSystem::isSymLink(path))
         return false;
-    return QDir().mkpath(path);
+    return FileSystem::makeFolders(path);
 }
 
 void removeCategoryFolder(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        QFile::remove(path);
+    if (FileSystem::isSymLink(path)) {
+        FileSystem::removeFile(path);
         return;
     }
-    if (!info.isDir())
+    if (FileSystem::typeOf(path) != FileSystem::Type::Folder)
         return;
-    QDir folder(path);
-    const QStringList files = folder.entryList(QDir::Files, QDir::Unsorted);
-    for (const QString &name : files) {
-        if (!isHidden(name))
-            folder.remove(name);
+    QStringList files;
+    try {
+        files = FileSystem::fileNames(path);
+    } catch (const SunveilError &) {
     }
-    QDir().rmdir(path);
+    for (const QString &name : std::as_const(files)) {
+        if (!isHidden(name) || AtomicFile::isTemporaryName(name))
+            FileSystem::removeFile(path + u'/' + name);
+    }
+    FileSystem::removeFolder(path);
+}
+
+std::optional<QString> linkLeavingLibrary(const QString &path, const QString &libraryRoot)
+{
+    if (!FileSystem::isSymLink(path))
+        return std::nullopt;
+    const QString target = FileSystem::resolveLinks(path);
+    if (target.isEmpty())
+        return path; // a loop of links leads nowhere
+    const QString root = FileSystem::canonicalPath(libraryRoot);
+    const QString resolved = FileSystem::canonicalPath(target);
+    if (root.isEmpty() || resolved.isEmpty() ||
+        !resolved.startsWith(root.endsWith(u'/') ? root : root + u'/'))
+        return target;
+    return std::nullopt;
+}
+
+void removeStaleTemporaries(const QString &documents, qint64 before)
+{
+    for (const MessageKind kind : AllMessageKinds) {
+        const QString kindFolder = LibraryPaths::kindFolder(documents, kind);
+        if (FileSystem::typeOf(kindFolder) != FileSystem::Type::Folder)
+            continue;
+        AtomicFile::removeStaleTemporaries(kindFolder, before);
+        QStringList categories;
+        try {
+            categories = listCategories(kindFolder);
+        } catch (const SunveilError &) {
+            continue;
+        }
+        for (const QString &category : std::as_const(categories))
+            AtomicFile::removeStaleTemporaries(kindFolder + category, before);
+    }
 }
 
 } // namespace LibraryFolders

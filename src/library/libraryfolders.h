@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The folders of the message library: listing the categories of a kind, making and removing a
-// category folder. A name starting with "." is hidden and never part of the library.
+// category folder, keeping writes inside the library. A name starting with "." is hidden and never
+// part of the library. Names that are not valid UTF-8 are listed too (see FileSystem).
 namespace LibraryFolders {
 
 // The names of the sub-folders of the kind folder, in the order the file system gives them; hidden
@@ -20,5 +23,13 @@ bool createFolderWithParents(const QString &path);
 // folder that is a symbolic link loses the link only, never what it points to. Every failure is
 // ignored.
 void removeCategoryFolder(const QString &path);
+
+// When the file is a symbolic link that leads out of the library (or dangles outside it, or loops),
+// the place it leads to; nothing for a plain file or a link that stays inside.
+std::optional<QString> linkLeavingLibrary(const QString &path, const QString &libraryRoot);
+
+// Removes what a killed program left of its atomic saves in the kind and category folders: the
+// temporary files of that pattern older than `before` (milliseconds since 1970).
+void removeStaleTemporaries(const QString &documents, qint64 before);
 
 } // namespace LibraryFolders

@@ -1,11 +1,10 @@
 #include "modsaveopen.h"
 
 #include "platform/atomicfile.h"
+#include "platform/filesystem.h"
 #include "platform/prompter.h"
 #include "platform/sunveilerror.h"
 #include "platform/textcodec.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -21,7 +20,7 @@ namespace ModSaveOpen {
 
 bool TextFileExists(const QString &path)
 {
-    return QFileInfo(path).isFile();
+    return FileSystem::typeOf(path) == FileSystem::Type::File;
 }
 
 bool saveBytes(Prompter &prompter, const QByteArray &bytes, const QString &path)
@@ -42,7 +41,7 @@ bool saveBytes(Prompter &prompter, const QByteArray &bytes, const QString &path)
 bool SaveTextFile(Prompter &prompter, const QString &text, const QString &path)
 {
     QByteArray bytes;
-    if (QFileInfo::exists(path)) {
+    if (FileSystem::typeOf(path) != FileSystem::Type::Missing) {
         try {
             bytes = AtomicFile::read(path);
         } catch (const SunveilError &error) {

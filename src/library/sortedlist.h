@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -11,5 +12,11 @@ namespace SortedList {
 // Adds an entry with the text at its place, after the entries that compare equal, and gives its
 // row.
 int insertText(QListWidget &list, const QString &text);
+
+// The texts in the lists' order; equal texts keep the order they came in.
+QStringList sorted(QStringList texts);
+
+// Replaces the list's entries with the texts, sorted.
+void fill(QListWidget &list, const QStringList &texts);
 
 } // namespace SortedList

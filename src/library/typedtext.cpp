@@ -17,6 +17,9 @@ bool isPossibleCategoryName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(u'.'))
         return false;
+    // The kind folder's tick file has this name: a folder of that name would take its place.
+    if (name.compare(QStringLiteral("Checked.txt"), Qt::CaseInsensitive) == 0)
+        return false;
     for (const QChar c : name) {
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
             return false;

@@ -12,7 +12,8 @@ QString withoutLineEnds(const QString &typed);
 QString categoryName(const QString &typed);
 
 // Whether the name can be a folder of its own inside the kind folder: not empty, not "." or "..",
-// not hidden (starting with "."), and free of "/", "\" and control characters.
+// not hidden (starting with "."), not the tick file's name "Checked.txt" in any case, and free of
+// "/", "\" and control characters.
 bool isPossibleCategoryName(const QString &name);
 
 // A message: every line break (CR LF, or a lone CR or LF) becomes one space, so the message stays

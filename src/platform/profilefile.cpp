@@ -1,10 +1,9 @@
 #include "profilefile.h"
 
 #include "atomicfile.h"
+#include "filesystem.h"
 #include "sunveilerror.h"
 #include "textcodec.h"
-
-#include <QFile>
 
 #include <optional>
 
@@ -76,10 +75,11 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The lines of the section, as [first, end) indices; first is the header's index + 1.
-std::optional<QPair<qsizetype, qsizetype>> findSection(const QList<Line> &lines,
-                                                       const QString &section)
+// The lines of every section of that name, each as [first, end) indices; first is the header's
+// index + 1. A file edited by hand may hold a section twice: its keys count wherever they stand.
+QList<QPair<qsizetype, qsizetype>> findSections(const QList<Line> &lines, const QString &section)
 {
+    QList<QPair<qsizetype, qsizetype>> ranges;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const auto name = sectionName(lines.at(i).text);
         if (!name || !sameName(*name, section))
@@ -87,14 +87,35 @@ std::optional<QPair<qsizetype, qsizetype>> findSection(const QList<Line> &lines,
         qsizetype end = i + 1;
         while (end < lines.size() && !sectionName(lines.at(end).text))
             ++end;
-        return QPair<qsizetype, qsizetype>(i + 1, end);
+        ranges.append({i + 1, end});
+        i = end - 1;
+    }
+    return ranges;
+}
+
+// The index of the key's line in the section, the first where the section stands more than once.
+std::optional<qsizetype> findKey(const QList<Line> &lines,
+                                 const QList<QPair<qsizetype, qsizetype>> &ranges,
+                                 const QString &key)
+{
+    for (const auto &range : ranges) {
+        for (qsizetype i = range.first; i < range.second; ++i) {
+            const auto lineKey = keyOf(lines.at(i).text);
+            if (lineKey && sameName(*lineKey, key))
+                return i;
+        }
     }
     return std::nullopt;
 }
 
+bool holdsLineBreak(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
+}
+
 QList<Line> readLines(const QString &path)
 {
-    if (!QFile::exists(path))
+    if (FileSystem::typeOf(path) == FileSystem::Type::Missing)
         return {};
     return splitLines(TextCodec::decode(AtomicFile::read(path)));
 }
@@ -107,19 +128,19 @@ void applyWrite(QList<Line> &lines, const QString &section, const QString &key,
     if (!lines.isEmpty() && lines.last().lineEnd.isEmpty())
         lines.last().lineEnd = crLf;
 
-    const auto range = findSection(lines, section);
-    if (!range) {
+    const auto ranges = findSections(lines, section);
+    if (ranges.isEmpty()) {
         lines.append({u'[' + section + u']', crLf});
         lines.append({newLine, crLf});
         return;
     }
-    qsizetype lastEntry = range->first - 1; // the header when the section has no lines yet
-    for (qsizetype i = range->first; i < range->second; ++i) {
-        const auto lineKey = keyOf(lines.at(i).text);
-        if (lineKey && sameName(*lineKey, key)) {
-            lines[i].text = newLine;
-            return;
-        }
+    if (const auto at = findKey(lines, ranges, key)) {
+        lines[*at].text = newLine;
+        return;
+    }
+    const auto &range = ranges.first();
+    qsizetype lastEntry = range.first - 1; // the header when the section has no lines yet
+    for (qsizetype i = range.first; i < range.second; ++i) {
         if (!lines.at(i).text.trimmed().isEmpty())
             lastEntry = i;
     }
@@ -146,18 +167,11 @@ QList<QString> ProfileFile::readStrings(const QString &section, const QList<QStr
     } catch (const SunveilError &) {
         return values; // an unreadable file reads like a missing one
     }
-    const auto range = findSection(lines, section);
-    if (!range)
-        return values;
+    const auto ranges = findSections(lines, section);
     for (qsizetype k = 0; k < keys.size(); ++k) {
-        for (qsizetype i = range->first; i < range->second; ++i) {
-            const auto lineKey = keyOf(lines.at(i).text);
-            if (lineKey && sameName(*lineKey, keys.at(k))) {
-                // A key that is there reads as a non-null string, even when its value is empty.
-                values[k] = QStringLiteral("") + valueOf(lines.at(i).text).left(MaxValueLength);
-                break;
-            }
-        }
+        // A key that is there reads as a non-null string, even when its value is empty.
+        if (const auto at = findKey(lines, ranges, keys.at(k)))
+            values[k] = QStringLiteral("") + valueOf(lines.at(*at).text).left(MaxValueLength);
     }
     return values;
 }
@@ -169,6 +183,14 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
 
 void ProfileFile::writeStrings(const QString &section, const QList<Entry> &entries)
 {
+    // A line break would end the line early and put what follows on lines of its own: never
+    // written.
+    if (holdsLineBreak(section))
+        throw SunveilError(SunveilError::InvalidProcedureCall);
+    for (const Entry &entry : entries) {
+        if (holdsLineBreak(entry.first) || holdsLineBreak(entry.second))
+            throw SunveilError(SunveilError::InvalidProcedureCall);
+    }
     QList<Line> lines = readLines(m_path);
     for (const Entry &entry : entries)
         applyWrite(lines, section, entry.first, entry.second);

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -14,6 +15,19 @@ QString lockFolder(const QString &folder)
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
     return runtime;
+}
+
+// What keeps a file from being made in the folder, as the system says it.
+QString whyNoFile(const QString &folder)
+{
+    if (!QDir(folder).exists())
+        return QStringLiteral("the folder does not exist");
+    QTemporaryFile probe(folder + QStringLiteral("/sunveil-probe-XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    if (probe.write("probe\n", 6) != 6 || !probe.flush())
+        return probe.errorString();
+    return QStringLiteral("the lock file could not be written");
 }
 
 } // namespace
@@ -30,12 +44,18 @@ QString SingleInstance::lockName()
 }
 
 SingleInstance::SingleInstance(const QString &folder)
-    : m_lock(lockFolder(folder) + u'/' + lockName())
+    : m_folder(lockFolder(folder))
+    , m_lock(m_folder + u'/' + lockName())
 {
     m_lock.setStaleLockTime(0); // only a lock whose owner is gone is stale
 }
 
-bool SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim()
 {
-    return m_lock.isLocked() || m_lock.tryLock(0);
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return Claim::Claimed;
+    if (m_lock.error() == QLockFile::LockFailedError)
+        return Claim::AlreadyHeld;
+    m_failureReason = whyNoFile(m_folder);
+    return Claim::NotCreatable;
 }

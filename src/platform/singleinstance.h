@@ -9,14 +9,24 @@
 class SingleInstance final
 {
 public:
+    enum class Claim {
+        Claimed,      // no other instance runs; this one holds the lock until it ends
+        AlreadyHeld,  // another instance runs
+        NotCreatable, // the lock file could not be made at all; failureReason() says why
+    };
+
     // The lock for this user's desktop, in the given folder (the runtime folder when empty).
     explicit SingleInstance(const QString &folder = QString());
 
-    // True when no other instance runs; this instance then holds the lock until it ends.
-    bool claim();
+    Claim claim();
+    QString folder() const { return m_folder; }
+    // Why the lock could not be made, in the system's words.
+    QString failureReason() const { return m_failureReason; }
 
     static QString lockName();
 
 private:
+    QString m_folder;
     QLockFile m_lock;
+    QString m_failureReason;
 };

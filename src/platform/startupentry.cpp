@@ -21,7 +21,7 @@ QString path(const QString &startupFolder)
 QString execValue(const QString &programPath)
 {
     // Quoting of the command line, then escaping of the entry's string value.
-    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    static const QString reserved = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
     bool needsQuotes = programPath.isEmpty();
     for (const QChar c : programPath)
         needsQuotes = needsQuotes || reserved.contains(c);
@@ -35,12 +35,34 @@ QString execValue(const QString &programPath)
         argument = u'"' + argument + u'"';
     QString value;
     for (const QChar c : std::as_const(argument)) {
-        if (c == u'\\')
-            value += QStringLiteral("\\\\");
-        else if (c == u'%')
+        if (c == u'%')
             value += QStringLiteral("%%");
         else
             value += c;
+    }
+    return stringValue(value);
+}
+
+QString stringValue(const QString &text)
+{
+    QString value;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            value += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            value += QStringLiteral("\\n");
+            break;
+        case u'\t':
+            value += QStringLiteral("\\t");
+            break;
+        case u'\r':
+            value += QStringLiteral("\\r");
+            break;
+        default:
+            value += c;
+        }
     }
     return value;
 }
@@ -49,6 +71,12 @@ void write(const QString &startupFolder, const QString &programPath)
 {
     if (startupFolder.isEmpty() || !QDir().mkpath(startupFolder))
         throw SunveilError(SunveilError::PathNotFound);
+    // Other control characters have no escape in a desktop entry: such a path cannot be started
+    // from one.
+    for (const QChar c : programPath) {
+        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t' && c != u'\r')
+            throw SunveilError(SunveilError::BadFileNameOrNumber);
+    }
 #ifdef Q_OS_WIN
     QFile::remove(path(startupFolder));
     if (!QFile::link(programPath, path(startupFolder)))

@@ -18,7 +18,10 @@ void write(const QString &startupFolder, const QString &programPath);
 void remove(const QString &startupFolder);
 
 // The program's path as a desktop entry's Exec value: quoted where needed, with backslashes,
-// quotes, dollars, backquotes and percent signs escaped.
+// quotes, dollars, backquotes and percent signs escaped, then written as a string value.
 QString execValue(const QString &programPath);
+
+// A text as a desktop entry's string value: backslash, newline, tab and carriage return escaped.
+QString stringValue(const QString &text);
 
 } // namespace StartupEntry

@@ -15,10 +15,23 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <limits>
 
 namespace {
+
+// The text with each line break (CR LF, a lone CR or LF) and NUL made a space.
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &c : line) {
+        if (c == u'\r' || c == u'\n' || c == QChar(u'\0'))
+            c = u' ';
+    }
+    return line;
+}
 
 QFont panelFont()
 {
@@ -143,7 +156,7 @@ void SettingsPanel::connectControls()
 {
     for (QRadioButton *option : OptionShowText) {
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
+            if (checked && !m_loading)
                 emit kindChosen();
         });
     }
@@ -167,6 +180,15 @@ void SettingsPanel::connectControls()
 
 void SettingsPanel::onBoxChanged(QLineEdit *box, UpDown *upDown)
 {
+    // A value is one line of the settings file: line breaks pasted into a box become spaces
+    // before the text is shown or saved. Setting the clean text comes back here.
+    const QString clean = oneLine(box->text());
+    if (clean != box->text()) {
+        const int cursor = box->cursorPosition();
+        box->setText(clean);
+        box->setCursorPosition(std::min(cursor, int(clean.size())));
+        return;
+    }
     // The up-down follows the box when the box holds a whole number in its range; the box's text
     // is kept as typed either way.
     const std::optional<qint64> value =
@@ -227,6 +249,9 @@ void SettingsPanel::setColor(quint32 value)
 
 void SettingsPanel::SaveSettings()
 {
+    // What is being loaded is what the file says already.
+    if (m_loading)
+        return;
     m_file.save({txtShowTime->text(), txtInvertal->text(), QString::number(m_color),
                  lblFont->text(), txtFontSize->text(), QString::number(cmbLocation->currentIndex()),
                  m_autoStart, QString::number(kindIndex(displayKind()))});
@@ -234,9 +259,11 @@ void SettingsPanel::SaveSettings()
 
 void SettingsPanel::LoadSettings()
 {
-    // Every key is read before the first value is applied, so the saves that applying a value
-    // runs cannot disturb the load. A key missing from the file keeps the control as it is.
+    // Every key is read before the first value is applied. Applying a value saves nothing: a
+    // start-up writes nothing it just read, so a start cut short can never leave the file half
+    // written. A key missing from the file keeps the control as it is.
     const SettingsValues values = m_file.load();
+    const QScopedValueRollback loading(m_loading, true);
     if (!values.showTime.isNull())
         txtShowTime->setText(values.showTime);
     if (!values.invertal.isNull())
@@ -261,8 +288,6 @@ void SettingsPanel::LoadSettings()
                 NumberText::toWholeNumber(box->text(), upDown->minimum(), upDown->maximum()))
             upDown->setValue(int(*value));
     }
-    // The file now mirrors the panel, values the controls refused included.
-    SaveSettings();
 }
 
 bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)

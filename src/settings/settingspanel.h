@@ -36,7 +36,9 @@ public:
     QString autoStart() const { return m_autoStart; }
     void setAutoStart(const QString &state);
 
+    // Applies the file's values to the panel; writes nothing.
     void LoadSettings();
+    // Writes every setting from the panel (nothing while loading).
     void SaveSettings();
 
 signals:
@@ -62,6 +64,7 @@ private:
     SettingsFile m_file;
     quint32 m_color = 0x0000ff; // red
     QString m_autoStart = QStringLiteral("0");
+    bool m_loading = false;
 
     std::array<QRadioButton *, 3> OptionShowText{};
     QComboBox *cmbLocation = nullptr;

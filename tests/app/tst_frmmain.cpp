@@ -61,8 +61,9 @@ private slots:
         QCOMPARE(ticked(MessageKind::Emphasis), QStringList());
         // Kinds that were never ticked and kinds without categories are no error.
         QCOMPARE(m_prompter.messages.size(), 0);
+        // Starting writes nothing.
         QVERIFY(!QFileInfo::exists(docs() + "/Sunveil/Subliminal/Checked.txt"));
-        QVERIFY(QFileInfo::exists(m_context.settingsFile));
+        QVERIFY(!QFileInfo::exists(m_context.settingsFile));
 
         // The display cycle sees the ticks of the lists, not of the files.
         list("lstDir")->item(1)->setCheckState(Qt::Checked);

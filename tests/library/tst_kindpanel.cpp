@@ -94,15 +94,16 @@ private slots:
         QTest::addColumn<QStringList>("ticked");
         QTest::addColumn<QByteArray>("afterwards");
 
-        QTest::newRow("exact case only, rewritten")
+        // Restoring only reads the file; it is rewritten at the next change of a tick.
+        QTest::newRow("exact case only, read only")
             << QByteArray("\r\nWork\r\nwork\r\nGone\r\n") << QStringList{"Work"}
-            << QByteArray("\r\nWork\r\n");
+            << QByteArray("\r\nWork\r\nwork\r\nGone\r\n");
         QTest::newRow("only vanished names: left as it is")
             << QByteArray("\r\nGone\r\nOld\r\n") << QStringList{}
             << QByteArray("\r\nGone\r\nOld\r\n");
         QTest::newRow("without the leading blank line")
             << QByteArray("Work\r\nhealth") << QStringList{"health", "Work"}
-            << QByteArray("\r\nhealth\r\nWork\r\n");
+            << QByteArray("Work\r\nhealth");
         QTest::newRow("no tick file") << QByteArray() << QStringList{} << QByteArray("<missing>");
     }
 
@@ -271,13 +272,14 @@ private slots:
         QCOMPARE(messages()->currentRow(), -1);
         QVERIFY(button("CmdDelText")->isEnabled());
 
-        // Pressed again at once: asked again, and the same messages are written.
-        writeBytes(work + "/text.txt", "scratch\r\n");
+        // Pressed again at once: asked again, and the file is written from what it holds now:
+        // a line another program added meanwhile stays.
+        writeBytes(work + "/text.txt", "scratch\r\nA\r\nC\r\n");
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.size(), 3);
-        QCOMPARE(m_panel->messages(), QStringList({"A", "C"}));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("A\r\nC\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList({"A", "C", "scratch"}));
+        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("A\r\nC\r\nscratch\r\n\r\n"));
     }
 
     void deletingTheOnlyMessageLeavesALineEnd()

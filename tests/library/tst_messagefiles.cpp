@@ -113,7 +113,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = m_dir.filePath(QStringLiteral("text.txt"));
         writeBytes(path, "old content that is longer than the new one\r\n\r\n");
-        QVERIFY(ReplaceLibraryFile(m_prompter, text, path));
+        QVERIFY(ReplaceLibraryFile(m_prompter, text, path, m_dir.path()));
         QCOMPARE(readBytes(path), bytes);
         QVERIFY(m_prompter.messages.isEmpty());
     }
@@ -136,7 +136,8 @@ private slots:
         QVERIFY(QDir(folder).removeRecursively());
         const QString path = folder + QStringLiteral("/text.txt");
 
-        QVERIFY(!ReplaceLibraryFile(m_prompter, messageTextInListOrder({"A", "B"}), path));
+        QVERIFY(!ReplaceLibraryFile(m_prompter, messageTextInListOrder({"A", "B"}), path,
+                                    m_dir.path()));
         QCOMPARE(m_prompter.messages.size(), 1);
         const Prompter::Message &box = m_prompter.messages.first();
         QCOMPARE(box.icon, Prompter::Icon::Critical);
@@ -162,8 +163,8 @@ private slots:
         struct rlimit small = saved;
         small.rlim_cur = 4;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool savedOk =
-            ReplaceLibraryFile(m_prompter, messageTextInListOrder({"A", "B", "C"}), path);
+        const bool savedOk = ReplaceLibraryFile(m_prompter, messageTextInListOrder({"A", "B", "C"}),
+                                                path, m_dir.path());
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 

@@ -17,12 +17,24 @@ private slots:
     {
         QTemporaryDir dir;
         auto first = std::make_unique<SingleInstance>(dir.path());
-        QVERIFY(first->claim());
-        QVERIFY(first->claim()); // asking again is no second start
+        QCOMPARE(first->claim(), SingleInstance::Claim::Claimed);
+        QCOMPARE(first->claim(), SingleInstance::Claim::Claimed); // asking again is no second start
         SingleInstance second(dir.path());
-        QVERIFY(!second.claim());
+        QCOMPARE(second.claim(), SingleInstance::Claim::AlreadyHeld);
         first.reset(); // the first instance ends
-        QVERIFY(second.claim());
+        QCOMPARE(second.claim(), SingleInstance::Claim::Claimed);
+    }
+
+    void aLockThatCannotBeMadeIsNoOtherInstance()
+    {
+        QTemporaryDir dir;
+        // A file where the folder should be: nothing can be made inside it.
+        const QString folder = dir.filePath(QStringLiteral("runtime"));
+        Fixtures::writeBytes(folder, "x");
+        SingleInstance instance(folder);
+        QCOMPARE(instance.claim(), SingleInstance::Claim::NotCreatable);
+        QCOMPARE(instance.folder(), folder);
+        QVERIFY(!instance.failureReason().isEmpty());
     }
 
     void execValue_data()
@@ -39,6 +51,12 @@ private slots:
                                    << "\"/x\\\\\\\\y/sunveil\"";
         QTest::newRow("percent") << "/x%y/sunveil"
                                  << "/x%%y/sunveil";
+        // Control characters are quoted and then written as the entry's escapes, so the value
+        // stays on its line.
+        QTest::newRow("newline") << "/x\ny/sunveil"
+                                 << "\"/x\\ny/sunveil\"";
+        QTest::newRow("tab and CR") << "/x\ty\rz/sunveil"
+                                    << "\"/x\\ty\\rz/sunveil\"";
     }
 
     void execValue()

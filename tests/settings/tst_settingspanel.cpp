@@ -46,6 +46,9 @@ private slots:
         QCOMPARE(m_panel->color(), quint32(0x0000ff));
         QCOMPARE(m_panel->location(), -1);
         QCOMPARE(m_panel->displayKind(), MessageKind::Emphasis);
+        // Loading writes nothing; the first change writes every key.
+        QCOMPARE(readBytes(m_context.settingsFile), QByteArray("<missing>"));
+        m_panel->SaveSettings();
         QCOMPARE(readBytes(m_context.settingsFile),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
@@ -59,7 +62,8 @@ private slots:
                    "FontSize=12\r\nLocation=2\r\nAutoStart=On\r\nOptions=1\r\n");
         QSignalSpy kindChosen(m_panel.get(), &SettingsPanel::kindChosen);
         m_panel->LoadSettings();
-        QCOMPARE(kindChosen.size(), 1);
+        // The kind is applied, not chosen: there is nothing to switch while loading.
+        QCOMPARE(kindChosen.size(), 0);
         QCOMPARE(m_panel->displayKind(), MessageKind::Successful);
         QCOMPARE(child<QComboBox>("cmbLocation")->currentText(),
                  QStringLiteral("Middle of the screen"));
@@ -87,6 +91,9 @@ private slots:
         QCOMPARE(m_panel->location(), -1);
         QCOMPARE(m_panel->displayKind(), MessageKind::Emphasis);
         QCOMPARE(m_panel->fontName(), QString(499, u'F'));
+        // They stay in the file until the next save writes what the panel holds.
+        QVERIFY(readBytes(m_context.settingsFile).contains("\r\nColor=abc\r\n"));
+        m_panel->SaveSettings();
         const QByteArray bytes = readBytes(m_context.settingsFile);
         QVERIFY(bytes.contains("\r\nColor=255\r\n"));
         QVERIFY(bytes.contains("\r\nLocation=-1\r\n"));

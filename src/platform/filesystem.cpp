@@ -1,0 +1,318 @@
+#include "filesystem.h"
+
+#include "sunveilerror.h"
+#include "textcodec.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#ifndef Q_OS_UNIX
+#include <QDateTime>
+#include <QFile>
+#endif
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace FileSystem {
+
+namespace {
+
+// A byte that is not part of valid UTF-8 travels as one of these characters.
+constexpr char16_t RawByteBase = 0xDC00;
+
+bool isRawByte(QChar c, QChar previous)
+{
+    return c.unicode() >= RawByteBase + 0x80 && c.unicode() <= RawByteBase + 0xFF &&
+           !previous.isHighSurrogate();
+}
+
+QString parentOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString absolute(const QString &path)
+{
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+}
+
+#ifdef Q_OS_UNIX
+constexpr int MaxLinks = 40;
+
+bool statPath(const QString &path, struct stat *info)
+{
+    return ::stat(encodeName(path).constData(), info) == 0;
+}
+
+QStringList entries(const QString &folder, bool folders)
+{
+    const QByteArray native = encodeName(folder);
+    DIR *dir = ::opendir(native.constData());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        throw SunveilError(SunveilError::numberForErrno(errno));
+    }
+    QStringList names;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QString decoded = decodeName(name);
+        struct stat info
+        {};
+        // A link counts as what it leads to; the type is asked of the file system, which never
+        // opens the entry.
+        if (!statPath(folder + u'/' + decoded, &info))
+            continue;
+        if (folders ? S_ISDIR(info.st_mode) : !S_ISDIR(info.st_mode))
+            names.append(decoded);
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0)
+        throw SunveilError(SunveilError::numberForErrno(error));
+    return names;
+}
+#endif
+
+} // namespace
+
+QString decodeName(const QByteArray &native)
+{
+    if (TextCodec::isUtf8(native))
+        return QString::fromUtf8(native);
+    QString name;
+    qsizetype at = 0;
+    while (at < native.size()) {
+        const qsizetype length = TextCodec::utf8SequenceLength(native, at);
+        if (length == 0) {
+            name += QChar(char16_t(RawByteBase + quint8(native[at])));
+            ++at;
+        } else {
+            name += QString::fromUtf8(native.sliced(at, length));
+            at += length;
+        }
+    }
+    return name;
+}
+
+QByteArray encodeName(const QString &path)
+{
+    if (!holdsRawBytes(path))
+        return path.toUtf8();
+    QByteArray native;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!isRawByte(path.at(i), i > 0 ? path.at(i - 1) : QChar()))
+            continue;
+        native += path.sliced(start, i - start).toUtf8();
+        native += char(path.at(i).unicode() - RawByteBase);
+        start = i + 1;
+    }
+    native += path.sliced(start).toUtf8();
+    return native;
+}
+
+bool holdsRawBytes(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isRawByte(name.at(i), i > 0 ? name.at(i - 1) : QChar()))
+            return true;
+    }
+    return false;
+}
+
+QString displayName(const QString &name)
+{
+    if (!holdsRawBytes(name))
+        return name;
+    QString shown = name;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isRawByte(name.at(i), i > 0 ? name.at(i - 1) : QChar()))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+#ifdef Q_OS_UNIX
+
+Type typeOf(const QString &path)
+{
+    struct stat info
+    {};
+    if (!statPath(path, &info))
+        return Type::Missing;
+    if (S_ISREG(info.st_mode))
+        return Type::File;
+    if (S_ISDIR(info.st_mode))
+        return Type::Folder;
+    return Type::Other;
+}
+
+bool isSymLink(const QString &path)
+{
+    struct stat info
+    {};
+    return ::lstat(encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+QString resolveLinks(const QString &path)
+{
+    QString current = absolute(path);
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        const QByteArray native = encodeName(current);
+        struct stat info
+        {};
+        if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(native.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return current;
+        target.truncate(qsizetype(length));
+        const QString next = decodeName(target);
+        current =
+            QDir::cleanPath(QDir::isAbsolutePath(next) ? next : parentOf(current) + u'/' + next);
+    }
+    return QString();
+}
+
+QString canonicalPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(absolute(path));
+    QString rest;
+    while (typeOf(existing) == Type::Missing && !isSymLink(existing)) {
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        if (slash <= 0)
+            return QString();
+        rest = existing.sliced(slash) + rest;
+        existing = existing.left(slash);
+    }
+    char *resolved = ::realpath(encodeName(existing).constData(), nullptr);
+    if (!resolved)
+        return QString();
+    const QString canonical = decodeName(QByteArray(resolved));
+    ::free(resolved);
+    return canonical == QStringLiteral("/") && !rest.isEmpty() ? rest : canonical + rest;
+}
+
+QStringList folderNames(const QString &folder)
+{
+    return entries(folder, true);
+}
+
+QStringList fileNames(const QString &folder)
+{
+    return entries(folder, false);
+}
+
+bool removeFile(const QString &path)
+{
+    return ::unlink(encodeName(path).constData()) == 0;
+}
+
+bool removeFolder(const QString &path)
+{
+    return ::rmdir(encodeName(path).constData()) == 0;
+}
+
+bool makeFolders(const QString &path)
+{
+    const QString clean = QDir::cleanPath(absolute(path));
+    if (typeOf(clean) == Type::Folder)
+        return true;
+    const QString parent = parentOf(clean);
+    if (parent != clean && typeOf(parent) != Type::Folder && !makeFolders(parent))
+        return false;
+    return ::mkdir(encodeName(clean).constData(), 0777) == 0 || typeOf(clean) == Type::Folder;
+}
+
+qint64 modifiedMsecsSinceEpoch(const QString &path)
+{
+    struct stat info
+    {};
+    if (!statPath(path, &info))
+        return -1;
+    return qint64(info.st_mtim.tv_sec) * 1000 + qint64(info.st_mtim.tv_nsec) / 1000000;
+}
+
+#else // Windows: names are UTF-16 already and the system never hands back bytes.
+
+Type typeOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Type::Missing;
+    return info.isDir() ? Type::Folder : info.isFile() ? Type::File : Type::Other;
+}
+
+bool isSymLink(const QString &path)
+{
+    return QFileInfo(path).isSymLink();
+}
+
+QString resolveLinks(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+QString canonicalPath(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+QStringList folderNames(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    if (!dir.isReadable())
+        throw SunveilError(SunveilError::PermissionDenied);
+    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+}
+
+QStringList fileNames(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    if (!dir.isReadable())
+        throw SunveilError(SunveilError::PermissionDenied);
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+}
+
+bool removeFile(const QString &path)
+{
+    return QFile::remove(path);
+}
+
+bool removeFolder(const QString &path)
+{
+    return QDir().rmdir(path);
+}
+
+bool makeFolders(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+qint64 modifiedMsecsSinceEpoch(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+}
+
+#endif
+
+} // namespace FileSystem
