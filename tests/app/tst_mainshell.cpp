@@ -4,8 +4,12 @@
 #include "fixtures.h"
 #include "recordingprompter.h"
 
+#include "platform/startupentry.h"
+
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +157,65 @@ private slots:
         QVERIFY(QFile::exists(m_context.startupFolder + "/Shortcut to Sunveil.desktop"));
         QCOMPARE(m_window->cycle().state(), DisplayCycle::State::Showing);
         QCOMPARE(m_window->cycle().currentMessage(), QStringLiteral("W1"));
+        m_window->cycle().stop();
+    }
+
+    // A start that changes nothing writes nothing: killed at any moment, it leaves every file as
+    // it was.
+    void startUpWritesNothing_data()
+    {
+        QTest::addColumn<QString>("autoStart");
+        QTest::newRow("window shown") << QStringLiteral("Off");
+        QTest::newRow("launched on startup") << QStringLiteral("On");
+    }
+
+    void startUpWritesNothing()
+    {
+        QFETCH(QString, autoStart);
+        const QString docs = m_context.documentsFolder;
+        const char *kindFolders[] = {"Subliminal", "success", "advice"};
+        for (const char *kind : kindFolders) {
+            QByteArray ticks;
+            for (int i = 0; i < 30; ++i) {
+                const QString name = QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0'));
+                Fixtures::makeCategory(docs, QString::fromLatin1(kind), name, {name + "-1"});
+                if (i % 3 != 0)
+                    ticks += "\r\n" + name.toUtf8();
+            }
+            writeBytes(docs + "/Sunveil/" + kind + "/Checked.txt", ticks + "\r\n");
+        }
+        writeBytes(m_context.settingsFile,
+                   "[Settings]\r\nShowTime=7\r\nInvertal=45\r\nColor=65280\r\nFont=Arial\r\n"
+                   "FontSize=21\r\nLocation=3\r\nAutoStart=" +
+                       autoStart.toUtf8() + "\r\nOptions=1\r\n");
+        StartupEntry::write(m_context.startupFolder, m_context.programFile);
+        // A temporary file a killed save left behind goes; nothing else changes.
+        const QString stale = docs + "/Sunveil/success/c01/.text.txt.sunveil-Ab12Cd";
+        writeBytes(stale, "half");
+
+        QStringList files = {m_context.settingsFile, StartupEntry::path(m_context.startupFolder)};
+        for (const char *kind : kindFolders)
+            files.append(docs + "/Sunveil/" + kind + "/Checked.txt");
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        QMap<QString, QByteArray> bytes;
+        for (const QString &path : std::as_const(files) + QStringList{stale}) {
+            bytes[path] = readBytes(path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+
+        makeWindow(true);
+        m_window->startUp();
+        QCOMPARE(m_window->isVisible(), autoStart == QStringLiteral("Off"));
+        QCOMPARE(m_window->cycle().isRunning(), autoStart == QStringLiteral("On"));
+        QCOMPARE(m_window->categories(MessageKind::Instructive).size(), 30);
+        QCOMPARE(m_prompter.messages.size(), 0);
+        for (const QString &path : std::as_const(files)) {
+            QCOMPARE(readBytes(path), bytes.value(path));
+            QCOMPARE(QFileInfo(path).lastModified(), old);
+        }
+        QVERIFY(!QFileInfo::exists(stale));
         m_window->cycle().stop();
     }
 

@@ -164,6 +164,9 @@ private slots:
         QTest::newRow("hidden") << ".work";
         QTest::newRow("control character") << QStringLiteral("a\tb");
         QTest::newRow("too long for the file system") << QString(300, u'x');
+        // A folder of the tick file's name would take the tick file's place.
+        QTest::newRow("the tick file's name") << "Checked.txt";
+        QTest::newRow("the tick file's name in other case") << "CHECKED.TXT";
     }
 
     void refusesAnImpossibleName()

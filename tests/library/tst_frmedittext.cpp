@@ -199,6 +199,42 @@ private slots:
                  QStringList{"Error 75 (Path/File access error) in procedure lstCat_Click of "
                              "Form frmEditText"});
         QCOMPARE(titles()->count(), 0);
+
+        // Saving and deleting are refused: the file is never written blind.
+        edit()->setPlainText("new");
+        QTest::mouseClick(save(), Qt::LeftButton);
+        QCOMPARE(m_prompter.messages.size(), 2);
+        QVERIFY(m_prompter.messages.last().text.startsWith(
+            "The messages of the category \"Broken\" cannot be read: Error 75"));
+        QVERIFY(QFileInfo(broken + "/text.txt").isDir());
+        QCOMPARE(m_refreshes, 0);
+    }
+
+    void writesStartFromTheFileAsItIsNow()
+    {
+        open();
+        titles()->setCurrentRow(1); // B
+        // Another program changes the file while the editor is open.
+        writeBytes(m_work + "/text.txt", "A\r\nB\r\nC\r\nD\r\n");
+        edit()->setPlainText("Bz");
+        QTest::mouseClick(save(), Qt::LeftButton);
+        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("D\r\nC\r\nBz\r\nA\r\n\r\n"));
+        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "Bz", "C", "D"}));
+        QCOMPARE(titles()->currentItem()->text(), QStringLiteral("Bz"));
+
+        // The message being edited was removed elsewhere: the edited text is added, not lost.
+        writeBytes(m_work + "/text.txt", "A\r\n");
+        edit()->setPlainText("Bzz");
+        QTest::mouseClick(save(), Qt::LeftButton);
+        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("Bzz\r\nA\r\n\r\n"));
+
+        // A delete takes the one message out of the file as it is now.
+        writeBytes(m_work + "/text.txt", "A\r\nBzz\r\nE\r\n");
+        titles()->setCurrentRow(1);
+        m_prompter.answers = {Prompter::Answer::Yes};
+        m_editor->findChild<QAction *>("mnuEditDel")->trigger();
+        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("E\r\nA\r\n\r\n"));
+        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "E"}));
     }
 
 private:

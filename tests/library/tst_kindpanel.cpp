@@ -1,14 +1,21 @@
 #include "fixtures.h"
 #include "library/kindpanel.h"
 #include "library/librarypaths.h"
+#include "platform/atomicfile.h"
+#include "platform/filesystem.h"
 #include "recordingprompter.h"
 
 #include "controls/tavibutton.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using Fixtures::makeCategory;
 using Fixtures::readBytes;
@@ -306,12 +313,216 @@ private slots:
         QCOMPARE(categories()->currentRow(), -1);
     }
 
+    // A message file that is there but cannot be read is reported and never written blind.
+    void unreadableMessagesAreReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder in its place") << QStringLiteral("folder");
+#ifdef Q_OS_UNIX
+        QTest::newRow("named pipe in its place") << QStringLiteral("fifo");
+#endif
+    }
+
+    void unreadableMessagesAreReportedAndKept()
+    {
+        QFETCH(QString, kind);
+        const QString work = makeCategory(docs(), "Subliminal", "Work");
+        const QString file = work + "/text.txt";
+#ifdef Q_OS_UNIX
+        if (kind == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+#endif
+            QVERIFY(QDir().mkpath(file));
+        m_panel->Getdir();
+        m_panel->CheckedList();
+        QCOMPARE(m_prompter.texts(),
+                 QStringList{"Error 75 (Path/File access error) in procedure lstDir_Click of "
+                             "Form frmMain"});
+        QVERIFY(m_panel->isUnreadable(QStringLiteral("Work")));
+        QVERIFY(categories()->item(0)->font().italic());
+
+        const QString refusal = QStringLiteral(
+            "The messages of the category \"Work\" cannot be read: Error 75 (Path/File access "
+            "error).\r\nNothing was changed, so that none of them is lost. Try again once the file "
+            "can be read.");
+        QVERIFY(!m_panel->addMessage(QStringLiteral("new")));
+        QCOMPARE(m_prompter.messages.last().text, refusal);
+        QCOMPARE(m_prompter.messages.last().icon, Prompter::Icon::Exclamation);
+        m_prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
+        QCOMPARE(m_prompter.messages.last().text, refusal);
+        QCOMPARE(FileSystem::typeOf(file), kind == QStringLiteral("fifo")
+                                               ? FileSystem::Type::Other
+                                               : FileSystem::Type::Folder);
+
+        // Once it reads again, the mark goes and writes go through.
+        QVERIFY(QDir().rmdir(file) || QFile::remove(file));
+        writeBytes(file, "W1\r\n");
+        QVERIFY(m_panel->addMessage(QStringLiteral("W2")));
+        QVERIFY(!m_panel->isUnreadable(QStringLiteral("Work")));
+        QVERIFY(!categories()->item(0)->font().italic());
+        QCOMPARE(readBytes(file), QByteArray("W2\r\nW1\r\n\r\n"));
+    }
+
+    void addKeepsLinesAnotherProgramAdded()
+    {
+        const QString work = makeCategory(docs(), "Subliminal", "Work", {"B"});
+        m_panel->Getdir();
+        m_panel->CheckedList();
+        QCOMPARE(m_panel->messages(), QStringList{"B"});
+        writeBytes(work + "/text.txt", "B\r\nfrom elsewhere\r\n");
+
+        QVERIFY(m_panel->addMessage(QStringLiteral("A")));
+        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("from elsewhere\r\nB\r\nA\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList({"A", "B", "from elsewhere"}));
+        QCOMPARE(messages()->currentItem()->text(), QStringLiteral("A"));
+    }
+
+    void mixedEncodingsSurviveAnAdd()
+    {
+        // A file from Windows in its Arabic code page, then a line added here in UTF-8.
+        const QString work = makeCategory(docs(), "Subliminal", "Work");
+        writeBytes(work + "/text.txt", "\xD3\xE1\xC7\xE3\r\n\xD8\xAE\xD9\x88\xD8\xA8\r\n");
+        m_panel->Getdir();
+        m_panel->CheckedList();
+        QCOMPARE(m_panel->messages(),
+                 QStringList({QString::fromUtf8("خوب"), QString::fromUtf8("سلام")}));
+
+        QVERIFY(m_panel->addMessage(QStringLiteral("ok")));
+        // Everything is written as UTF-8 once; nothing is encoded twice.
+        QCOMPARE(readBytes(work + "/text.txt"),
+                 QString::fromUtf8("سلام\r\nخوب\r\nok\r\n\r\n").toUtf8());
+    }
+
+#ifdef Q_OS_UNIX
+    void noWriteLeavesTheLibrary_data()
+    {
+        QTest::addColumn<QString>("linkTarget"); // relative to the temporary folder
+        QTest::addColumn<bool>("written");
+        QTest::newRow("link to a file outside") << QStringLiteral("outside.txt") << false;
+        QTest::newRow("dangling link outside") << QStringLiteral("nowhere.txt") << false;
+        QTest::newRow("link inside the library")
+            << QStringLiteral("Sunveil/Subliminal/Other/text.txt") << true;
+    }
+
+    void noWriteLeavesTheLibrary()
+    {
+        QFETCH(QString, linkTarget);
+        QFETCH(bool, written);
+        const QString work = makeCategory(docs(), "Subliminal", "Work");
+        makeCategory(docs(), "Subliminal", "Other", {"O1"});
+        writeBytes(m_dir->filePath("outside.txt"), "mine\r\n");
+        const QString target = m_dir->filePath(linkTarget);
+        QVERIFY(QFile::link(target, work + "/text.txt"));
+        const QByteArray before = readBytes(target);
+        m_panel->Getdir();
+        m_panel->CheckedList();
+        categories()->setCurrentRow(1); // Work
+
+        QCOMPARE(m_panel->addMessage(QStringLiteral("new")), written);
+        QVERIFY(QFileInfo(work + "/text.txt").isSymLink());
+        if (written) {
+            QCOMPARE(readBytes(target), QByteArray("O1\r\nnew\r\n\r\n"));
+            QVERIFY(m_prompter.messages.isEmpty());
+        } else {
+            QCOMPARE(readBytes(target), before);
+            QCOMPARE(m_prompter.messages.size(), 1);
+            QCOMPARE(m_prompter.messages.first().icon, Prompter::Icon::Critical);
+            QVERIFY(m_prompter.messages.first().text.startsWith(
+                QStringLiteral("\"%1/text.txt\" is a link to \"%2\", outside the message library.")
+                    .arg(work, target)));
+        }
+    }
+
+    void foldersWhoseNameIsNotText()
+    {
+        const QByteArray raw = QFile::encodeName(kindFolder()) + "caf\xE9";
+        QVERIFY(QDir().mkpath(kindFolder()));
+        QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        m_panel->Getdir();
+        m_panel->CheckedList();
+        QCOMPARE(Fixtures::listTexts(categories()),
+                 QStringList({QString::fromUtf8("caf\uFFFD"), QStringLiteral("Work")}));
+
+        // Its messages can be added, read and deleted...
+        QVERIFY(m_panel->addMessage(QStringLiteral("C1")));
+        const QString name = m_panel->selectedCategory();
+        QVERIFY(FileSystem::holdsRawBytes(name));
+        QCOMPARE(AtomicFile::read(kindFolder() + name + "/text.txt"), QByteArray("C1\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList{"C1"});
+        categories()->setCurrentRow(1);
+        categories()->setCurrentRow(0);
+        QCOMPARE(m_panel->messages(), QStringList{"C1"});
+        // ...but its name cannot go into the tick file: the tick is refused.
+        categories()->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(categories()->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(m_prompter.messages.size(), 1);
+        QVERIFY(m_prompter.messages.first().text.startsWith(
+            QString::fromUtf8("The folder name of the category \"caf\uFFFD\" is not valid text")));
+        QVERIFY(!QFileInfo::exists(tickFile()));
+
+        // The folder is deleted as any other.
+        m_prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
+        QCOMPARE(names(), QStringList{"Work"});
+        QCOMPARE(FileSystem::folderNames(kindFolder()), QStringList{"Work"});
+    }
+#endif
+
+    void aCarriageReturnInANameKeepsItsTick()
+    {
+        const QString name = QStringLiteral("a\rb");
+        makeCategory(docs(), "Subliminal", name, {"X"});
+        makeCategory(docs(), "Subliminal", "c", {"Y"});
+        m_panel->Getdir();
+        categories()->item(0)->setCheckState(Qt::Checked);
+        categories()->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(readBytes(tickFile()), QByteArray("\r\na/b\r\nc\r\n"));
+
+        // After a restart both ticks come back.
+        m_panel = std::make_unique<KindPanel>(m_context, MessageKind::Emphasis);
+        m_panel->Getdir();
+        QCOMPARE(m_panel->CheckedList(), 2);
+        QCOMPARE(tickedNames(), QStringList({name, QStringLiteral("c")}));
+    }
+
+    void anUnreadableTickFileRefusesTicks()
+    {
+        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        QDir().mkpath(tickFile());
+        m_panel->Getdir();
+        categories()->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(categories()->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(m_prompter.texts(),
+                 QStringList{"The ticks of \"Emphasis message\" cannot be read from Checked.txt: "
+                             "Error 75 (Path/File access error).\r\nThe tick was not changed. Try "
+                             "again once the file can be read."});
+        QVERIFY(QFileInfo(tickFile()).isDir());
+    }
+
 private:
-    QString docs() const { return m_dir->path(); }
-    QString kindFolder() const { return LibraryPaths::kindFolder(docs(), MessageKind::Emphasis); }
-    QString tickFile() const { return LibraryPaths::tickFile(docs(), MessageKind::Emphasis); }
-    QListWidget *categories() const { return m_panel->findChild<QListWidget *>("lstDir"); }
-    QListWidget *messages() const { return m_panel->findChild<QListWidget *>("lstName"); }
+    QString docs() const
+    {
+        return m_dir->path();
+    }
+    QString kindFolder() const
+    {
+        return LibraryPaths::kindFolder(docs(), MessageKind::Emphasis);
+    }
+    QString tickFile() const
+    {
+        return LibraryPaths::tickFile(docs(), MessageKind::Emphasis);
+    }
+    QListWidget *categories() const
+    {
+        return m_panel->findChild<QListWidget *>("lstDir");
+    }
+    QListWidget *messages() const
+    {
+        return m_panel->findChild<QListWidget *>("lstName");
+    }
     TaviButton *button(const char *name) const
     {
         return m_panel->findChild<TaviButton *>(QString::fromLatin1(name));

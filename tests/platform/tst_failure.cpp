@@ -65,6 +65,7 @@ private slots:
 
         QTest::newRow("ENOENT") << ENOENT << 53 << "File not found";
         QTest::newRow("EACCES") << EACCES << 70 << "Permission denied";
+        QTest::newRow("EPERM") << EPERM << 70 << "Permission denied";
         QTest::newRow("ENOSPC") << ENOSPC << 61 << "Disk full";
         QTest::newRow("EISDIR") << EISDIR << 75 << "Path/File access error";
         QTest::newRow("ENOTDIR") << ENOTDIR << 76 << "Path not found";

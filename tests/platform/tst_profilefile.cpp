@@ -47,6 +47,12 @@ private slots:
             << QByteArray("[Settings]\r\n;Font=old\r\n") << "Settings"
             << "Font"
             << "new" << QByteArray("[Settings]\r\n;Font=old\r\nFont=new\r\n");
+        QTest::newRow("a key in the section's second stand is replaced there")
+            << QByteArray("[Settings]\r\nA=1\r\n[Evil]\r\nFont=x\r\n[Settings]\r\nFont=y\r\n")
+            << "Settings"
+            << "Font"
+            << "z"
+            << QByteArray("[Settings]\r\nA=1\r\n[Evil]\r\nFont=x\r\n[Settings]\r\nFont=z\r\n");
     }
 
     void write()
@@ -88,6 +94,15 @@ private slots:
             << QString(499, u'x');
         QTest::newRow("legacy code page") << QByteArray("[Settings]\r\nFont=\xD3\xE1\xC7\xE3\r\n")
                                           << "Font" << QString::fromUtf8("سلام");
+        // Lines pasted into a value by an older version: the keys after them still count.
+        const QByteArray injected("[Settings]\r\nShowTime=5\r\n[Evil]\r\nColor=0\r\n[Settings]\r\n"
+                                  "Options=7\r\nInvertal=30\r\n");
+        QTest::newRow("a section standing twice: both count") << injected << "Invertal"
+                                                              << "30";
+        QTest::newRow("a section standing twice: first stand") << injected << "ShowTime"
+                                                               << "5";
+        QTest::newRow("another section's key is not read") << injected << "Color"
+                                                           << "";
     }
 
     void read()
@@ -120,6 +135,39 @@ private slots:
             QCOMPARE(error.number(), int(SunveilError::PathNotFound));
         }
         QVERIFY(!QFile::exists(path));
+    }
+
+    void lineBreaksAreNeverWritten_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("CR LF in a value") << "ShowTime"
+                                          << "5\r\n[Evil]\r\nColor=0";
+        QTest::newRow("lone LF in a value") << "ShowTime"
+                                            << "5\nx";
+        QTest::newRow("lone CR in a value") << "ShowTime"
+                                            << "5\rx";
+        QTest::newRow("NUL in a value")
+            << "ShowTime" << QString(QStringLiteral("5") + QChar(u'\0'));
+        QTest::newRow("LF in a key") << "Show\nTime"
+                                     << "5";
+    }
+
+    void lineBreaksAreNeverWritten()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString path = m_dir.filePath(QStringLiteral("l.ini"));
+        writeBytes(path, "[Settings]\r\nShowTime=1\r\n");
+        ProfileFile file(path);
+        try {
+            file.writeStrings(QStringLiteral("Settings"),
+                              {{QStringLiteral("Font"), QStringLiteral("Arial")}, {key, value}});
+            QFAIL("the write should be refused");
+        } catch (const SunveilError &error) {
+            QCOMPARE(error.number(), int(SunveilError::InvalidProcedureCall));
+        }
+        QCOMPARE(readBytes(path), QByteArray("[Settings]\r\nShowTime=1\r\n"));
     }
 
 private:

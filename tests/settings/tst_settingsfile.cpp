@@ -2,9 +2,14 @@
 #include "platform/platformcontext.h"
 #include "settings/settingsfile.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using Fixtures::readBytes;
 using Fixtures::writeBytes;
@@ -71,6 +76,26 @@ private slots:
         const SettingsFile file(m_dir.filePath(QStringLiteral("gone/Settings.ini")));
         QVERIFY(!file.save({"1", "2", "3", "4", "5", "6", "7", "8"}));
         QVERIFY(!QFile::exists(file.path()));
+    }
+
+#ifdef Q_OS_UNIX
+    void aNamedPipeIsNeitherReadNorReplaced()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("pipe.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const SettingsFile file(path);
+        QCOMPARE(file.load(), SettingsValues()); // at once, as if there were no file
+        QVERIFY(!file.save({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+#endif
+
+    void aPastedLineBreakIsNeverWritten()
+    {
+        const SettingsFile file(m_dir.filePath(QStringLiteral("pasted.ini")));
+        QVERIFY(file.save({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QVERIFY(!file.save({"5\r\n[Evil]\r\nColor=0", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(file.load().showTime, QStringLiteral("1"));
     }
 
     void livesBesideAWritableProgram()

@@ -138,6 +138,18 @@ private slots:
         QCOMPARE(child<QLineEdit>("txtFontSize")->text(), QStringLiteral("100"));
     }
 
+    void pastedLineBreaksBecomeSpaces()
+    {
+        auto *box = child<QLineEdit>("txtShowTime");
+        box->setText(QStringLiteral("5\r\n[Evil]\r\nColor=0\n[Settings]\rOptions=7"));
+        QCOMPARE(box->text(), QStringLiteral("5 [Evil] Color=0 [Settings] Options=7"));
+        QCOMPARE(m_panel->showTimeText(), box->text());
+        const QByteArray bytes = readBytes(m_context.settingsFile);
+        QVERIFY(bytes.contains("\r\nShowTime=5 [Evil] Color=0 [Settings] Options=7\r\n"));
+        QVERIFY(!bytes.contains("[Evil]\r\n"));
+        QVERIFY(bytes.contains("\r\nOptions=0\r\n"));
+    }
+
     void locationIsSavedWhenChosen()
     {
         child<QComboBox>("cmbLocation")->setCurrentIndex(3);
