@@ -1,8 +1,12 @@
 #include "desktop.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 using namespace Desktop;
 
@@ -158,6 +162,60 @@ private slots:
         clickOnScreen(QPoint(letters.left() + 1, y));
         QTest::qWait(300);
         QCOMPARE(underneath.presses.size(), 1);
+    }
+
+    // A named pipe where a message file should be: the program says it cannot read it, at
+    // start-up and at Start, instead of waiting for ever for a writer.
+    void aNamedPipeHangsNothing()
+    {
+        ProgramUnderTest program;
+        program.writeSettings(settings(1000, 1000));
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"), {}, true);
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Beta"), {"IIII"}, true);
+        const QString pipe =
+            program.documents() + QStringLiteral("/Sunveil/Subliminal/Alpha/text.txt");
+        QVERIFY(QFile::remove(pipe));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        program.start();
+
+        // Alpha is the first category: reading it at start-up shows its error box.
+        dismissBox(QStringLiteral("Sunveil"));
+        quint64 window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(QStringLiteral("Sunveil V1.0"), true)) != 0,
+                                 60000);
+
+        // Start reads it again for the queue: another box, and the program goes on. (The window
+        // may be mapped before it takes clicks: press until the box comes, and not after.)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (findWindow(QStringLiteral("Sunveil"), true) != 0)
+                    return true;
+                clickInWindow(window, StartButton);
+                return findWindow(QStringLiteral("Sunveil"), true) != 0;
+            }(),
+            60000);
+        dismissBox(QStringLiteral("Sunveil"));
+        QCOMPARE(program.process().state(), QProcess::Running);
+        QVERIFY(findWindow(QStringLiteral("Sunveil V1.0"), true) != 0);
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
+
+private:
+    // Waits for a message box of that title, answers it with Return and waits for it to go.
+    static void dismissBox(const QString &title)
+    {
+        quint64 box = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((box = findWindow(title, true)) != 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (findWindow(title, true) == 0)
+                    return true;
+                xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                         QString::number(box)});
+                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                return findWindow(title, true) == 0;
+            }(),
+            60000);
     }
 };
 
