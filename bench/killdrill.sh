@@ -80,6 +80,7 @@ drive_ticking() {
 
 lost=0
 stray=0
+left_by_kills=0
 kills_by_mode=(0 0 0 0)
 modes=(start-up typing adding ticking)
 
@@ -139,6 +140,7 @@ for round in $(seq 1 "$kills"); do
     fi
     # Any dialog of the killed program is gone with it; keys still on their way go nowhere.
     check_files
+    left_by_kills=$((left_by_kills + $(count_stray)))
 
     # The next start: what the killed program left of a save is removed before anything else.
     start_program
@@ -147,9 +149,12 @@ for round in $(seq 1 "$kills"); do
     fi
 done
 kill -9 "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
 
 echo "kills:                         $kills (start-up ${kills_by_mode[0]}, typing ${kills_by_mode[1]}, adding ${kills_by_mode[2]}, ticking ${kills_by_mode[3]})"
 echo "files lost or partial:         $lost"
+echo "temporary files a kill left:   $left_by_kills"
 echo "stray temporary files after the next start: $stray"
 echo "messages in c00 at the end:    $(tr -d '\r' <"$kind/c00/text.txt" | grep -vc '^$')"
 echo "ticks in Checked.txt at the end: $(tr -d '\r' <"$kind/Checked.txt" | grep -vc '^$') of 80"
