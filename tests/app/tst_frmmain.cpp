@@ -3,7 +3,7 @@
 #include "library/kindpanel.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>

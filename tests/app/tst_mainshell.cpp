@@ -1,5 +1,5 @@
 #include "app/frmmain.h"
-#include "controls/trayicon.h"
+#include "controls/tray/trayicon.h"
 #include "display/displaycycle.h"
 #include "fixtures.h"
 #include "recordingprompter.h"

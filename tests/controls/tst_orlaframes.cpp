@@ -1,7 +1,7 @@
-#include "controls/orlaframes.h"
-#include "controls/orlaframescolor.h"
-#include "controls/orlaframesinstances.h"
-#include "controls/orlaframespropertybag.h"
+#include "controls/frame/orlaframes.h"
+#include "controls/kit/propertybag.h"
+#include "look/frameinstances.h"
+#include "platform/colorvalue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include <functional>
 #include <utility>
 
-using OrlaFramesColor::rgb;
-using OrlaFramesColor::systemColor;
+using ColorValue::rgb;
+using ColorValue::systemColor;
 
 Q_DECLARE_METATYPE(OrlaFrames::ThemeColors)
 
@@ -285,7 +285,7 @@ private slots:
         OrlaFrames fresh(host.window());
         fresh.setObjectName(QStringLiteral("OrlaFrames3"));
         fresh.initProperties();
-        OrlaFramesPropertyBag freshBag;
+        PropertyBag freshBag;
         fresh.writeProperties(freshBag);
         // A new instance differs from the saved defaults only in its own new font (the saved
         // default is the host's) and its theme start and end colours.
@@ -317,7 +317,7 @@ private slots:
         frame.setThemeColor(5);
         frame.setStyleIndex(2);
 
-        OrlaFramesPropertyBag bag;
+        PropertyBag bag;
         frame.writeProperties(bag);
         // The start colour equals its saved default and is left out.
         QVERIFY(!bag.contains(QStringLiteral("ColorFrom")));
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(loaded.themeColors(),
                  OrlaFrames::ThemeColors({rgb(255, 158, 158), rgb(11, 12, 13), systemColor(10)}));
         QCOMPARE(loaded.palette().color(QPalette::Window),
-                 OrlaFramesColor::translate(systemColor(5), QApplication::palette()));
+                 ColorValue::drawnColor(systemColor(5), QApplication::palette()));
     }
 
     void savedFormReadsDefaultsAndKeysWithoutCase()
@@ -364,7 +364,7 @@ private slots:
         frame.setRoundedCorner(false);
         frame.setCaption(QStringLiteral("old"));
 
-        OrlaFramesPropertyBag empty;
+        PropertyBag empty;
         frame.readProperties(empty);
         QCOMPARE(frame.Caption(), QStringLiteral("OrlaFrames4"));
         QCOMPARE(frame.BackColor(), Host::backColor());
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(frame.Font().family(), host.window()->font().family());
         QCOMPARE(frame.Font().pointSizeF(), host.window()->font().pointSizeF());
 
-        OrlaFramesPropertyBag bag;
+        PropertyBag bag;
         bag.write(QStringLiteral("caption"), QStringLiteral("lower"), QVariant());
         bag.write(QStringLiteral("FRAMECOLOR"), rgb(9, 8, 7), QVariant());
         bag.write(QStringLiteral("Caption"), QStringLiteral("replaced"), QVariant());

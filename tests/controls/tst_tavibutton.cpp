@@ -1,8 +1,7 @@
-#include "controls/buttonpaint.h"
-#include "controls/tavibutton.h"
-#include "controls/tavibuttonfactory.h"
-#include "controls/tavibuttonicons.h"
-#include "controls/tavibuttonpropertybag.h"
+#include "controls/button/tavibutton.h"
+#include "controls/kit/paint.h"
+#include "controls/kit/propertybag.h"
+#include "look/commandicons.h"
 #include "recordingprompter.h"
 
 #include <QApplication>
@@ -111,7 +110,7 @@ private slots:
         QCOMPARE(m_button->ShowFocusRect(), true);
         QCOMPARE(m_button->PictureAlign(), 1);
         QCOMPARE(m_button->CaptionAlign(), 1);
-        QCOMPARE(m_button->MaskColor(), RgbHex(0xE0E0E0));
+        QCOMPARE(m_button->MaskColor(), ColorValue::rgbHex(0xE0E0E0));
         QCOMPARE(m_button->Font().family(), QStringLiteral("Tahoma"));
     }
 
@@ -134,12 +133,15 @@ private slots:
         QTest::addColumn<quint32>("fore");
         QTest::addColumn<bool>("focusRect");
         QTest::newRow("1") << 1 << SystemColor::ButtonFace << SystemColor::ButtonText << true;
-        QTest::newRow("4") << 4 << RgbHex(0xE3E3E3) << SystemColor::ButtonText << false;
-        QTest::newRow("5") << 5 << RgbHex(0x006DAA) << RgbHex(0xFFFFFF) << true;
-        QTest::newRow("7") << 7 << RgbHex(0xADD1FF) << SystemColor::ButtonText << false;
+        QTest::newRow("4") << 4 << ColorValue::rgbHex(0xE3E3E3) << SystemColor::ButtonText << false;
+        QTest::newRow("5") << 5 << ColorValue::rgbHex(0x006DAA) << ColorValue::rgbHex(0xFFFFFF)
+                           << true;
+        QTest::newRow("7") << 7 << ColorValue::rgbHex(0xADD1FF) << SystemColor::ButtonText << false;
         QTest::newRow("12") << 12 << SystemColor::ButtonFace << SystemColor::ButtonText << false;
-        QTest::newRow("14") << 14 << RgbHex(0xD0D0D0) << SystemColor::ButtonText << false;
-        QTest::newRow("15") << 15 << RgbHex(0xA7CAE6) << SystemColor::ButtonText << true;
+        QTest::newRow("14") << 14 << ColorValue::rgbHex(0xD0D0D0) << SystemColor::ButtonText
+                            << false;
+        QTest::newRow("15") << 15 << ColorValue::rgbHex(0xA7CAE6) << SystemColor::ButtonText
+                            << true;
     }
 
     void styleDefaults()
@@ -148,7 +150,7 @@ private slots:
         QFETCH(quint32, back);
         QFETCH(quint32, fore);
         QFETCH(bool, focusRect);
-        m_button->setBackColor(RgbHex(0x123456));
+        m_button->setBackColor(ColorValue::rgbHex(0x123456));
         m_button->setButtonStyle(style);
         QCOMPARE(m_button->BackColor(), back);
         QCOMPARE(m_button->ForeColor(), fore);
@@ -413,9 +415,9 @@ private slots:
         m_button->setButtonStyle(3);
         moveTo(*m_button, Inside);
         press(*m_button, Inside);
-        QCOMPARE(m_button->ForeColor(), RgbHex(0xFFFFFF));
+        QCOMPARE(m_button->ForeColor(), ColorValue::rgbHex(0xFFFFFF));
         release(*m_button, Inside);
-        QCOMPARE(m_button->ForeColor(), RgbHex(0xFFFFFF));
+        QCOMPARE(m_button->ForeColor(), ColorValue::rgbHex(0xFFFFFF));
         moveTo(*m_button, Inside);
         QCOMPARE(m_button->ForeColor(), SystemColor::ButtonText);
     }
@@ -449,7 +451,7 @@ private slots:
 
     void savedForm()
     {
-        TaviButtonPropertyBag bag;
+        PropertyBag bag;
         m_button->setButtonStyle(1);
         m_button->setCaption(QStringLiteral("tavibutton"));
         m_button->setShowFocusRect(false);
@@ -471,7 +473,7 @@ private slots:
         TaviButton loaded(m_host.get());
         loaded.ReadProperties(bag);
         QCOMPARE(loaded.ButtonStyle(), 4);
-        QCOMPARE(loaded.BackColor(), RgbHex(0xE3E3E3));
+        QCOMPARE(loaded.BackColor(), ColorValue::rgbHex(0xE3E3E3));
         QCOMPARE(loaded.Caption(), QStringLiteral("&Start"));
         QCOMPARE(loaded.AccessKey(), QChar(u's'));
         QCOMPARE(loaded.PictureSize(), 1);
@@ -482,7 +484,7 @@ private slots:
 
     void loadDefaultsAndNamesWithoutCase()
     {
-        TaviButtonPropertyBag bag;
+        PropertyBag bag;
         bag.set(QStringLiteral("CAPTION"), QStringLiteral("Exit"));
         bag.set(QStringLiteral("picturesize"), 2);
         bag.set(QStringLiteral("usemaskcolor"), true);
@@ -495,11 +497,11 @@ private slots:
         QCOMPARE(loaded.ButtonStyle(), 1);
         QCOMPARE(loaded.ShowFocusRect(), false);
         QCOMPARE(loaded.BackColor(), SystemColor::ButtonFace);
-        QCOMPARE(loaded.MaskColor(), RgbHex(0xE0E0E0));
+        QCOMPARE(loaded.MaskColor(), ColorValue::rgbHex(0xE0E0E0));
         QCOMPARE(loaded.PictureAlign(), 1);
         QCOMPARE(loaded.Enabled(), true);
 
-        TaviButtonPropertyBag empty;
+        PropertyBag empty;
         loaded.ReadProperties(empty);
         QCOMPARE(loaded.Caption(), QStringLiteral("tavibutton"));
     }
@@ -531,18 +533,29 @@ private slots:
             QStringLiteral("TaviButton\nA Multistyle Button Control\n\n")));
     }
 
-    void commandButton()
+    // Every painter draws something, and pressing changes the look.
+    void everyStyleShowsPressing()
     {
-        TaviButton *button =
-            makeCommandButton(m_host.get(), QStringLiteral("cmdStart"), QStringLiteral("Start"),
-                              commandIcon(CommandIcon::Start), 0);
-        QCOMPARE(button->objectName(), QStringLiteral("cmdStart"));
-        QCOMPARE(button->ButtonStyle(), 4);
-        QCOMPARE(button->BackColor(), RgbHex(0xE3E3E3));
-        QCOMPARE(button->Caption(), QStringLiteral("Start"));
-        QCOMPARE(button->PictureAlign(), 0);
-        QCOMPARE(button->Picture().kind(), ButtonPicture::Kind::Icon);
-        QCOMPARE(PictureDrawSize(button->PictureSize(), button->Picture()), QSize(16, 16));
+        const QPointF inside(52, 15);
+        for (int style = 0; style < ButtonStyleCount; ++style) {
+            QWidget host;
+            QPalette palette = host.palette();
+            palette.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xF4));
+            host.setPalette(palette);
+            auto *button = new TaviButton(&host);
+            button->setButtonStyle(style);
+            button->setCaption(QStringLiteral("&Start"));
+            button->setGeometry(0, 0, 104, 30);
+            const QImage normal = button->snapshot();
+            QMouseEvent move(QEvent::MouseMove, inside, inside, Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(button, &move);
+            QApplication::sendEvent(button, &press);
+            QVERIFY2(normal != button->snapshot(),
+                     qPrintable(QStringLiteral("style %1").arg(style)));
+        }
     }
 
 private:

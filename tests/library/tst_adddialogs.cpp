@@ -5,7 +5,7 @@
 #include "library/librarypaths.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "library/libraryfiles.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "library/librarypaths.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QDir>
 #include <QFile>
 #include <QListWidget>

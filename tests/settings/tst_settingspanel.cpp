@@ -1,4 +1,4 @@
-#include "controls/updown.h"
+#include "controls/updown/updown.h"
 #include "fixtures.h"
 #include "recordingprompter.h"
 #include "settings/settingspanel.h"
