@@ -32,6 +32,10 @@ struct ButtonFace
     QPalette palette;       // where the system colours come from
 };
 
+// The sixteen styles are one table (buttonstyles.cpp): per style the colours it starts with, its
+// outline and its painter. What the table does not hold is drawn by the painters, one per style,
+// split by family into buttonpaintsystem.cpp, buttonpaintoffice.cpp and buttonpaintgradient.cpp.
+
 // The colours and focus-rectangle flag a style starts with.
 struct StyleDefaults
 {
