@@ -23,13 +23,13 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
         m_exits = 0;
-        m_context = AppContext{m_dir->filePath("Documents"),
-                               m_dir->filePath("program"),
-                               m_dir->filePath("autostart"),
-                               m_dir->filePath("program/Settings.ini"),
+        m_context = AppContext{m_dir->filePath(QStringLiteral("Documents")),
+                               m_dir->filePath(QStringLiteral("program")),
+                               m_dir->filePath(QStringLiteral("autostart")),
+                               m_dir->filePath(QStringLiteral("program/Settings.ini")),
                                &m_prompter,
                                1000,
-                               m_dir->filePath("program/sunveil")};
+                               m_dir->filePath(QStringLiteral("program/sunveil"))};
         QDir().mkpath(m_context.programFolder);
         QDir().mkpath(m_context.documentsFolder);
     }
@@ -84,9 +84,11 @@ private slots:
         QVERIFY(m_window->isVisible());
 
         m_window->hideToTray();
-        m_window->trayMenu().findChild<QAction *>("mnuShow")->trigger();
+        m_window->trayMenu().findChild<QAction *>(QStringLiteral("mnuShow"))->trigger();
         QVERIFY(m_window->isVisible());
-        m_window->trayMenu().findChild<QAction *>("mnuShow")->trigger(); // opens only
+        m_window->trayMenu()
+            .findChild<QAction *>(QStringLiteral("mnuShow"))
+            ->trigger(); // opens only
         QVERIFY(m_window->isVisible());
     }
 
@@ -96,7 +98,8 @@ private slots:
         QStringList texts;
         for (const QAction *action : m_window->trayMenu().actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, QStringList({"Open/Close Sunveil", "-", "Exit"}));
+        QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("-"),
+                                     QStringLiteral("Exit")}));
 
         emit m_window->trayIcon().MouseDown(2);
         QTRY_VERIFY(m_window->trayMenu().isVisible());
@@ -107,11 +110,12 @@ private slots:
     {
         makeWindow(true);
         m_window->startUp();
-        m_window->trayMenu().findChild<QAction *>("mnuExit")->trigger();
+        m_window->trayMenu().findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(m_exits, 1);
         QVERIFY(!m_window->trayIcon().Tray());
         m_window->trayIcon().setTray(true);
-        QTest::mouseClick(m_window->findChild<QWidget *>("cmeExit"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("cmeExit")),
+                          Qt::LeftButton);
         QCOMPARE(m_exits, 2);
         QVERIFY(!m_window->trayIcon().Tray());
     }
@@ -120,8 +124,9 @@ private slots:
     {
         makeWindow(true);
         m_window->startUp();
-        auto *box = m_window->findChild<QCheckBox *>("CheckStartUp");
-        const QString entry = m_context.startupFolder + "/Shortcut to Sunveil.desktop";
+        auto *box = m_window->findChild<QCheckBox *>(QStringLiteral("CheckStartUp"));
+        const QString entry =
+            m_context.startupFolder + QStringLiteral("/Shortcut to Sunveil.desktop");
 
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->isChecked());
@@ -142,15 +147,18 @@ private slots:
 
     void autoStartStartsTheDisplayHidden()
     {
-        Fixtures::makeCategory(m_context.documentsFolder, "Subliminal", "Work", {"W1"});
-        writeBytes(m_context.documentsFolder + "/Sunveil/Subliminal/Checked.txt", "\r\nWork\r\n");
+        Fixtures::makeCategory(m_context.documentsFolder, QStringLiteral("Subliminal"),
+                               QStringLiteral("Work"), {QStringLiteral("W1")});
+        writeBytes(m_context.documentsFolder + QStringLiteral("/Sunveil/Subliminal/Checked.txt"),
+                   "\r\nWork\r\n");
         writeBytes(m_context.settingsFile, "[Settings]\r\nAutoStart=On\r\nShowTime=100\r\n");
         makeWindow(true);
         m_window->startUp();
         QVERIFY(!m_window->isVisible());
         QVERIFY(m_window->trayIcon().Tray());
-        QVERIFY(m_window->findChild<QCheckBox *>("CheckStartUp")->isChecked());
-        QVERIFY(QFile::exists(m_context.startupFolder + "/Shortcut to Sunveil.desktop"));
+        QVERIFY(m_window->findChild<QCheckBox *>(QStringLiteral("CheckStartUp"))->isChecked());
+        QVERIFY(QFile::exists(m_context.startupFolder +
+                              QStringLiteral("/Shortcut to Sunveil.desktop")));
         QCOMPARE(m_window->cycle().state(), DisplayCycle::State::Showing);
         QCOMPARE(m_window->cycle().currentMessage(), QStringLiteral("W1"));
         m_window->cycle().stop();
@@ -159,10 +167,11 @@ private slots:
     void missingHelpProgram()
     {
         makeWindow(true);
-        QTest::mouseClick(m_window->findChild<QWidget *>("cmdHelp"), Qt::LeftButton);
-        QCOMPARE(
-            m_prompter.texts(),
-            QStringList{"Error 53 (File not found) in procedure cmdHelp_Click of Form frmMain"});
+        QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("cmdHelp")),
+                          Qt::LeftButton);
+        QCOMPARE(m_prompter.texts(),
+                 QStringList{QStringLiteral(
+                     "Error 53 (File not found) in procedure cmdHelp_Click of Form frmMain")});
         QCOMPARE(m_prompter.messages.first().title, QStringLiteral("Sunveil"));
     }
 

@@ -102,71 +102,71 @@ private slots:
         QPixmap picture(8, 8);
         picture.fill(Qt::red);
         const std::pair<QString, std::function<void()>> setters[] = {
-            {"FrameColor",
+            {QStringLiteral("FrameColor"),
              [&] {
                  frame.setFrameColor(rgb(1, 2, 3));
              }},
-            {"BackColor",
+            {QStringLiteral("BackColor"),
              [&] {
                  frame.setBackColor(rgb(1, 2, 3));
              }},
-            {"FillColor",
+            {QStringLiteral("FillColor"),
              [&] {
                  frame.setFillColor(rgb(1, 2, 3));
              }},
-            {"TextColor",
+            {QStringLiteral("TextColor"),
              [&] {
                  frame.setTextColor(rgb(1, 2, 3));
              }},
-            {"Alignment",
+            {QStringLiteral("Alignment"),
              [&] {
                  frame.setAlignment(0);
              }},
-            {"RoundedCorner",
+            {QStringLiteral("RoundedCorner"),
              [&] {
                  frame.setRoundedCorner(false);
              }},
-            {"Font",
+            {QStringLiteral("Font"),
              [&] {
                  frame.setFontFrom(QFont(QStringLiteral("DejaVu Sans")));
              }},
-            {"Style",
+            {QStringLiteral("Style"),
              [&] {
                  frame.setStyleIndex(3);
              }},
-            {"TextBoxColor",
+            {QStringLiteral("TextBoxColor"),
              [&] {
                  frame.setTextBoxColor(rgb(1, 2, 3));
              }},
-            {"TextBoxHeight",
+            {QStringLiteral("TextBoxHeight"),
              [&] {
                  frame.setTextBoxHeight(30);
              }},
-            {"RoundedCornerTxtBox",
+            {QStringLiteral("RoundedCornerTxtBox"),
              [&] {
                  frame.setRoundedCornerTxtBox(true);
              }},
-            {"Picture",
+            {QStringLiteral("Picture"),
              [&] {
                  frame.setPicture(picture);
              }},
-            {"IconSize",
+            {QStringLiteral("IconSize"),
              [&] {
                  frame.setIconSize(24);
              }},
-            {"IconAlignment",
+            {QStringLiteral("IconAlignment"),
              [&] {
                  frame.setIconAlignment(1);
              }},
-            {"ThemeColor",
+            {QStringLiteral("ThemeColor"),
              [&] {
                  frame.setThemeColor(3);
              }},
-            {"ColorFrom",
+            {QStringLiteral("ColorFrom"),
              [&] {
                  frame.setColorFrom(rgb(1, 2, 3));
              }},
-            {"ColorTo",
+            {QStringLiteral("ColorTo"),
              [&] {
                  frame.setColorTo(rgb(1, 2, 3));
              }},
@@ -289,7 +289,8 @@ private slots:
         fresh.writeProperties(freshBag);
         // A new instance differs from the saved defaults only in its own new font (the saved
         // default is the host's) and its theme start and end colours.
-        QCOMPARE(freshBag.names(), QStringList({"Font", "ColorFrom", "ColorTo"}));
+        QCOMPARE(freshBag.names(), QStringList({QStringLiteral("Font"), QStringLiteral("ColorFrom"),
+                                                QStringLiteral("ColorTo")}));
 
         OrlaFrames frame(host.window());
         frame.setObjectName(QStringLiteral("OrlaFrames3"));
@@ -381,7 +382,8 @@ private slots:
         bag.write(QStringLiteral("caption"), QStringLiteral("lower"), QVariant());
         bag.write(QStringLiteral("FRAMECOLOR"), rgb(9, 8, 7), QVariant());
         bag.write(QStringLiteral("Caption"), QStringLiteral("replaced"), QVariant());
-        QCOMPARE(bag.names(), QStringList({"caption", "FRAMECOLOR"}));
+        QCOMPARE(bag.names(),
+                 QStringList({QStringLiteral("caption"), QStringLiteral("FRAMECOLOR")}));
         frame.readProperties(bag);
         QCOMPARE(frame.Caption(), QStringLiteral("replaced"));
         QCOMPARE(frame.FrameColor(), rgb(9, 8, 7));

@@ -204,8 +204,10 @@ private slots:
         for (const QList<QVariant> &arguments : spy)
             keys.append(arguments.at(0).toString());
         keys.sort();
-        QCOMPARE(keys, QStringList({"Alignment", "FillColor", "FrameColor", "Style", "TextBoxColor",
-                                    "TextBoxHeight", "TextColor"}));
+        QCOMPARE(keys, QStringList({QStringLiteral("Alignment"), QStringLiteral("FillColor"),
+                                    QStringLiteral("FrameColor"), QStringLiteral("Style"),
+                                    QStringLiteral("TextBoxColor"), QStringLiteral("TextBoxHeight"),
+                                    QStringLiteral("TextColor")}));
         QCOMPARE(f.frame->TextColor(), rgb(3, 54, 207));
         QCOMPARE(f.frame->FrameColor(), rgb(195, 195, 195));
         QCOMPARE(f.frame->Alignment(), OrlaFrames::AlignRight);

@@ -123,7 +123,8 @@ private slots:
         QStringList names;
         for (const QList<QVariant> &arguments : changed)
             names << arguments.first().toString();
-        QCOMPARE(names, QStringList({"Caption", "PictureAlign", "Enabled"}));
+        QCOMPARE(names, QStringList({QStringLiteral("Caption"), QStringLiteral("PictureAlign"),
+                                     QStringLiteral("Enabled")}));
     }
 
     void styleDefaults_data()
@@ -160,12 +161,14 @@ private slots:
     void clickOrder()
     {
         moveTo(*m_button, Inside);
-        QCOMPARE(m_log->take(), QStringList({"MouseMove", "MouseEnter"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseMove"), QStringLiteral("MouseEnter")}));
         QCOMPARE(m_button->State(), ButtonState::Hot);
         press(*m_button, Inside);
         QCOMPARE(m_button->State(), ButtonState::Down);
         release(*m_button, Inside);
-        QCOMPARE(m_log->take(), QStringList({"MouseDown", "Click", "MouseUp"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseDown"), QStringLiteral("Click"),
+                                             QStringLiteral("MouseUp")}));
         // The pressed look stays until the next move.
         QCOMPARE(m_button->State(), ButtonState::Down);
         moveTo(*m_button, Inside);
@@ -180,8 +183,10 @@ private slots:
         release(*m_button, Inside);
         mouse(*m_button, QEvent::MouseButtonDblClick, Inside, Qt::LeftButton, Qt::LeftButton);
         release(*m_button, Inside);
-        QCOMPARE(m_log->take(), QStringList({"MouseDown", "Click", "MouseUp", "MouseDown",
-                                             "DblClick", "Click", "MouseUp"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseDown"), QStringLiteral("Click"),
+                                             QStringLiteral("MouseUp"), QStringLiteral("MouseDown"),
+                                             QStringLiteral("DblClick"), QStringLiteral("Click"),
+                                             QStringLiteral("MouseUp")}));
     }
 
     void releaseOutsideDoesNotClick_data()
@@ -201,7 +206,8 @@ private slots:
         m_log->take();
         press(*m_button, Inside);
         release(*m_button, at);
-        QCOMPARE(m_log->take(), QStringList({"MouseDown", "MouseUp"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseDown"), QStringLiteral("MouseUp")}));
     }
 
     void otherButtonsRaiseOnlyMouseUp()
@@ -210,7 +216,7 @@ private slots:
         m_log->take();
         mouse(*m_button, QEvent::MouseButtonPress, Inside, Qt::RightButton, Qt::RightButton);
         mouse(*m_button, QEvent::MouseButtonRelease, Inside, Qt::RightButton, Qt::NoButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseUp"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseUp")}));
         QCOMPARE(m_button->State(), ButtonState::Hot);
     }
 
@@ -220,12 +226,16 @@ private slots:
         press(*m_button, Inside);
         m_log->take();
         moveTo(*m_button, QPointF(120, 12), Qt::LeftButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseLeave", "MouseMove", "MouseEnter"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseLeave"), QStringLiteral("MouseMove"),
+                              QStringLiteral("MouseEnter")}));
         QCOMPARE(m_button->State(), ButtonState::Hot);
         moveTo(*m_button, QPointF(130, 12), Qt::LeftButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseLeave", "MouseMove", "MouseEnter"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseLeave"), QStringLiteral("MouseMove"),
+                              QStringLiteral("MouseEnter")}));
         moveTo(*m_button, Inside, Qt::LeftButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseMove"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseMove")}));
         QCOMPARE(m_button->State(), ButtonState::Down);
     }
 
@@ -236,7 +246,9 @@ private slots:
         QApplication::sendEvent(m_button, &leave);
         QCOMPARE(m_button->State(), ButtonState::Normal);
         QVERIFY(!m_button->IsMouseInside());
-        QCOMPARE(m_log->take(), QStringList({"MouseMove", "MouseEnter", "MouseLeave"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseMove"), QStringLiteral("MouseEnter"),
+                              QStringLiteral("MouseLeave")}));
     }
 
     void enterClicksAtEveryKeyDown()
@@ -245,8 +257,10 @@ private slots:
         key(*m_button, QEvent::KeyPress, Qt::Key_Return, {}, true);
         key(*m_button, QEvent::KeyPress, Qt::Key_Return, {}, true);
         key(*m_button, QEvent::KeyRelease, Qt::Key_Return);
-        QCOMPARE(m_log->take(), QStringList({"Click", "KeyDown 13", "Click", "KeyDown 13", "Click",
-                                             "KeyDown 13"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("Click"), QStringLiteral("KeyDown 13"),
+                              QStringLiteral("Click"), QStringLiteral("KeyDown 13"),
+                              QStringLiteral("Click"), QStringLiteral("KeyDown 13")}));
         QCOMPARE(m_button->State(), ButtonState::Normal);
     }
 
@@ -257,9 +271,10 @@ private slots:
         QVERIFY(m_button->IsSpaceDown());
         key(*m_button, QEvent::KeyPress, Qt::Key_Space, {}, true);
         key(*m_button, QEvent::KeyRelease, Qt::Key_Space, {}, true);
-        QCOMPARE(m_log->take(), QStringList({"KeyDown 32", "KeyDown 32"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("KeyDown 32"), QStringLiteral("KeyDown 32")}));
         key(*m_button, QEvent::KeyRelease, Qt::Key_Space);
-        QCOMPARE(m_log->take(), QStringList({"Click", "KeyUp 32"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("Click"), QStringLiteral("KeyUp 32")}));
         QCOMPARE(m_button->State(), ButtonState::Normal);
         QVERIFY(!m_button->IsSpaceDown());
     }
@@ -362,12 +377,12 @@ private slots:
         m_button->setCaption(QStringLiteral("Save &As"));
         QCOMPARE(m_button->AccessKey(), QChar(u'a'));
         m_button->AccessKeyPress('a');
-        QCOMPARE(m_log->take(), QStringList({"Click"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("Click")}));
 
         m_button->setCheckBoxMode(true);
         m_button->AccessKeyPress('a');
         QCOMPARE(m_button->Value(), true);
-        QCOMPARE(m_log->take(), QStringList({"Click"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("Click")}));
         // As a default or cancel button in check-box mode Enter and Esc do nothing.
         m_button->AccessKeyPress(13);
         m_button->AccessKeyPress(27);
@@ -467,8 +482,11 @@ private slots:
         m_button->setCheckBoxMode(true);
         m_button->setValue(true);
         m_button->WriteProperties(bag);
-        QCOMPARE(bag.names(), QStringList({"ButtonStyle", "BackColor", "Caption", "CheckBoxMode",
-                                           "Value", "pictureSize", "UseMaskCOlor"}));
+        QCOMPARE(bag.names(),
+                 QStringList({QStringLiteral("ButtonStyle"), QStringLiteral("BackColor"),
+                              QStringLiteral("Caption"), QStringLiteral("CheckBoxMode"),
+                              QStringLiteral("Value"), QStringLiteral("pictureSize"),
+                              QStringLiteral("UseMaskCOlor")}));
 
         TaviButton loaded(m_host.get());
         loaded.ReadProperties(bag);

@@ -75,7 +75,7 @@ private slots:
         icon.writeProperties(bag);
         QStringList keys = bag.names();
         keys.sort();
-        QCOMPARE(keys, QStringList({"baloonicon", "baloontext"}));
+        QCOMPARE(keys, QStringList({QStringLiteral("baloonicon"), QStringLiteral("baloontext")}));
 
         TrayIcon copy;
         PropertyBag saved;

@@ -87,9 +87,10 @@ private slots:
     {
         ProgramUnderTest program;
         program.writeSettings(settings(1, 1));
-        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"), {"IIII"}, true);
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"),
+                            {QStringLiteral("IIII")}, true);
         program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Beta"),
-                            {"IIIIIIIIIIIIIIII"}, true);
+                            {QStringLiteral("IIIIIIIIIIIIIIII")}, true);
         startAndPressStart(program);
         if (QTest::currentTestFailed())
             return;
@@ -126,7 +127,8 @@ private slots:
     {
         ProgramUnderTest program;
         program.writeSettings(settings(1000, 1000));
-        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"), {"IIII"}, true);
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"),
+                            {QStringLiteral("IIII")}, true);
         startAndPressStart(program);
         if (QTest::currentTestFailed())
             return;

@@ -36,16 +36,17 @@ private slots:
 
     void listsFoldersOnlyWithoutRegardToCase()
     {
-        makeCategory(docs(), "Subliminal", "Work");
-        makeCategory(docs(), "Subliminal", "health");
-        makeCategory(docs(), "Subliminal", "apple");
-        makeCategory(docs(), "Subliminal", ".hidden");
-        writeBytes(kindFolder() + "Checked.txt", "\r\n");
-        writeBytes(kindFolder() + "notes.txt", "x\r\n");
-        writeBytes(kindFolder() + ".dotfile", "x\r\n");
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("apple"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral(".hidden"));
+        writeBytes(kindFolder() + QStringLiteral("Checked.txt"), "\r\n");
+        writeBytes(kindFolder() + QStringLiteral("notes.txt"), "x\r\n");
+        writeBytes(kindFolder() + QStringLiteral(".dotfile"), "x\r\n");
 
         m_panel->Getdir();
-        QCOMPARE(names(), QStringList({"apple", "health", "Work"}));
+        QCOMPARE(names(), QStringList({QStringLiteral("apple"), QStringLiteral("health"),
+                                       QStringLiteral("Work")}));
         QCOMPARE(categories()->currentRow(), -1);
         for (const auto &entry : m_panel->tickEntries())
             QVERIFY(!entry.ticked);
@@ -73,8 +74,8 @@ private slots:
 
     void tickingRewritesTheTickFile()
     {
-        makeCategory(docs(), "Subliminal", "Work");
-        makeCategory(docs(), "Subliminal", "health");
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"));
         m_panel->Getdir();
 
         categories()->item(1)->setCheckState(Qt::Checked);
@@ -95,13 +96,14 @@ private slots:
         QTest::addColumn<QByteArray>("afterwards");
 
         QTest::newRow("exact case only, rewritten")
-            << QByteArray("\r\nWork\r\nwork\r\nGone\r\n") << QStringList{"Work"}
+            << QByteArray("\r\nWork\r\nwork\r\nGone\r\n") << QStringList{QStringLiteral("Work")}
             << QByteArray("\r\nWork\r\n");
         QTest::newRow("only vanished names: left as it is")
             << QByteArray("\r\nGone\r\nOld\r\n") << QStringList{}
             << QByteArray("\r\nGone\r\nOld\r\n");
         QTest::newRow("without the leading blank line")
-            << QByteArray("Work\r\nhealth") << QStringList{"health", "Work"}
+            << QByteArray("Work\r\nhealth")
+            << QStringList{QStringLiteral("health"), QStringLiteral("Work")}
             << QByteArray("\r\nhealth\r\nWork\r\n");
         QTest::newRow("no tick file") << QByteArray() << QStringList{} << QByteArray("<missing>");
     }
@@ -111,8 +113,10 @@ private slots:
         QFETCH(QByteArray, tickBytes);
         QFETCH(QStringList, ticked);
         QFETCH(QByteArray, afterwards);
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
-        makeCategory(docs(), "Subliminal", "health", {"H2", "", "H1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"),
+                     {QStringLiteral("H2"), QStringLiteral(""), QStringLiteral("H1")});
         if (!tickBytes.isEmpty())
             writeBytes(tickFile(), tickBytes);
 
@@ -123,17 +127,19 @@ private slots:
         // The first category is selected and its messages shown, sorted, ticked or not.
         QCOMPARE(categories()->currentRow(), 0);
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("health"));
-        QCOMPARE(m_panel->messages(), QStringList({"H1", "H2"}));
+        QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("H1"), QStringLiteral("H2")}));
         QCOMPARE(m_prompter.messages.size(), 0);
     }
 
     void categoryClickLoadsMessagesAndSetsButtons()
     {
-        makeCategory(docs(), "Subliminal", "alpha", {"b", "A", "c"});
-        makeCategory(docs(), "Subliminal", "beta"); // no text.txt
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("alpha"),
+                     {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("c")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("beta")); // no text.txt
         m_panel->Getdir();
         categories()->setCurrentRow(0);
-        QCOMPARE(m_panel->messages(), QStringList({"A", "b", "c"}));
+        QCOMPARE(m_panel->messages(),
+                 QStringList({QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")}));
         messages()->setCurrentRow(1);
         QVERIFY(button("CmdDelText")->isEnabled());
 
@@ -147,25 +153,29 @@ private slots:
 
     void deleteCategoryAnsweredNoChangesNothing()
     {
-        const QString work = makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        const QString work = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                          QStringLiteral("Work"), {QStringLiteral("W1")});
         m_panel->Getdir();
         m_panel->CheckedList();
         m_prompter.answers = {Prompter::Answer::No};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.size(), 1);
         QCOMPARE(m_prompter.messages.first(),
-                 (Prompter::Message{Prompter::Icon::Question, "Delete",
-                                    "Do you want to delete this category?",
+                 (Prompter::Message{Prompter::Icon::Question, QStringLiteral("Delete"),
+                                    QStringLiteral("Do you want to delete this category?"),
                                     Prompter::Buttons::YesNo, Prompter::Answer::No, false}));
-        QVERIFY(QFile::exists(work + "/text.txt"));
-        QCOMPARE(names(), QStringList{"Work"});
+        QVERIFY(QFile::exists(work + QStringLiteral("/text.txt")));
+        QCOMPARE(names(), QStringList{QStringLiteral("Work")});
     }
 
     void deleteCategoryRemovesItsFolderAndRestoresTheOthers()
     {
-        const QString apple = makeCategory(docs(), "Subliminal", "apple", {"A1"});
-        makeCategory(docs(), "Subliminal", "health", {"H1"});
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        const QString apple = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                           QStringLiteral("apple"), {QStringLiteral("A1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"),
+                     {QStringLiteral("H1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         writeBytes(tickFile(), "\r\napple\r\nWork\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
@@ -173,50 +183,55 @@ private slots:
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
         QVERIFY(!QFileInfo::exists(apple));
-        QCOMPARE(names(), QStringList({"health", "Work"}));
-        QCOMPARE(tickedNames(), QStringList{"Work"});
+        QCOMPARE(names(), QStringList({QStringLiteral("health"), QStringLiteral("Work")}));
+        QCOMPARE(tickedNames(), QStringList{QStringLiteral("Work")});
         QCOMPARE(readBytes(tickFile()), QByteArray("\r\nWork\r\n"));
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("health"));
-        QCOMPARE(m_panel->messages(), QStringList{"H1"});
+        QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("H1")});
         QCOMPARE(m_prompter.messages.size(), 1);
     }
 
     void deleteCategoryKeepsHiddenFilesAndTheirFolder()
     {
-        const QString apple = makeCategory(docs(), "Subliminal", "apple", {"A1"});
-        writeBytes(apple + "/other.txt", "x");
-        writeBytes(apple + "/.keep", "x");
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        const QString apple = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                           QStringLiteral("apple"), {QStringLiteral("A1")});
+        writeBytes(apple + QStringLiteral("/other.txt"), "x");
+        writeBytes(apple + QStringLiteral("/.keep"), "x");
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         m_panel->Getdir();
         m_panel->CheckedList();
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
-        QVERIFY(!QFile::exists(apple + "/text.txt"));
-        QVERIFY(!QFile::exists(apple + "/other.txt"));
-        QVERIFY(QFile::exists(apple + "/.keep"));
-        QCOMPARE(names(), QStringList({"apple", "Work"}));
+        QVERIFY(!QFile::exists(apple + QStringLiteral("/text.txt")));
+        QVERIFY(!QFile::exists(apple + QStringLiteral("/other.txt")));
+        QVERIFY(QFile::exists(apple + QStringLiteral("/.keep")));
+        QCOMPARE(names(), QStringList({QStringLiteral("apple"), QStringLiteral("Work")}));
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("apple"));
         QCOMPARE(m_panel->messages(), QStringList());
     }
 
     void deletingTheOnlyTickedCategoryLeavesTheTickFile()
     {
-        makeCategory(docs(), "Subliminal", "apple", {"A1"});
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("apple"),
+                     {QStringLiteral("A1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         writeBytes(tickFile(), "\r\napple\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
-        QCOMPARE(names(), QStringList{"Work"});
+        QCOMPARE(names(), QStringList{QStringLiteral("Work")});
         QCOMPARE(readBytes(tickFile()), QByteArray("\r\napple\r\n"));
     }
 
     void deletingTheLastCategoryLeavesAnEmptyList()
     {
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         writeBytes(tickFile(), "\r\nWork\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
@@ -234,23 +249,25 @@ private slots:
     void deletingALinkedCategoryKeepsWhatItPointsTo()
     {
         QTemporaryDir outside;
-        writeBytes(outside.filePath("text.txt"), "Keep\r\n");
+        writeBytes(outside.filePath(QStringLiteral("text.txt")), "Keep\r\n");
         QDir().mkpath(kindFolder());
-        QVERIFY(QFile::link(outside.path(), kindFolder() + "Linked"));
+        QVERIFY(QFile::link(outside.path(), kindFolder() + QStringLiteral("Linked")));
         m_panel->Getdir();
         m_panel->CheckedList();
-        QCOMPARE(m_panel->messages(), QStringList{"Keep"});
+        QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("Keep")});
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
         QCOMPARE(categories()->count(), 0);
-        QVERIFY(!QFileInfo(kindFolder() + "Linked").isSymLink());
-        QCOMPARE(readBytes(outside.filePath("text.txt")), QByteArray("Keep\r\n"));
+        QVERIFY(!QFileInfo(kindFolder() + QStringLiteral("Linked")).isSymLink());
+        QCOMPARE(readBytes(outside.filePath(QStringLiteral("text.txt"))), QByteArray("Keep\r\n"));
     }
 
     void deleteMessageWritesTheListInOrder()
     {
-        const QString work = makeCategory(docs(), "Subliminal", "Work", {"C", "A", "", "B"});
+        const QString work = makeCategory(
+            docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+            {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral(""), QStringLiteral("B")});
         m_panel->Getdir();
         m_panel->CheckedList();
         messages()->setCurrentRow(1);
@@ -258,49 +275,53 @@ private slots:
         m_prompter.answers = {Prompter::Answer::No};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.last(),
-                 (Prompter::Message{Prompter::Icon::Question, "Delete",
-                                    "Do you want to delete this message?", Prompter::Buttons::YesNo,
-                                    Prompter::Answer::No, false}));
-        QCOMPARE(m_panel->messages(), QStringList({"A", "B", "C"}));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("C\r\nA\r\n\r\nB\r\n"));
+                 (Prompter::Message{Prompter::Icon::Question, QStringLiteral("Delete"),
+                                    QStringLiteral("Do you want to delete this message?"),
+                                    Prompter::Buttons::YesNo, Prompter::Answer::No, false}));
+        QCOMPARE(m_panel->messages(),
+                 QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("C\r\nA\r\n\r\nB\r\n"));
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
-        QCOMPARE(m_panel->messages(), QStringList({"A", "C"}));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("A\r\nC\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("A"), QStringLiteral("C")}));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("A\r\nC\r\n\r\n"));
         QCOMPARE(messages()->currentRow(), -1);
         QVERIFY(button("CmdDelText")->isEnabled());
 
         // Pressed again at once: asked again, and the same messages are written.
-        writeBytes(work + "/text.txt", "scratch\r\n");
+        writeBytes(work + QStringLiteral("/text.txt"), "scratch\r\n");
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.size(), 3);
-        QCOMPARE(m_panel->messages(), QStringList({"A", "C"}));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("A\r\nC\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("A"), QStringLiteral("C")}));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("A\r\nC\r\n\r\n"));
     }
 
     void deletingTheOnlyMessageLeavesALineEnd()
     {
-        const QString work = makeCategory(docs(), "Subliminal", "Work", {"Only"});
+        const QString work = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                          QStringLiteral("Work"), {QStringLiteral("Only")});
         m_panel->Getdir();
         m_panel->CheckedList();
         messages()->setCurrentRow(0);
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
         QCOMPARE(m_panel->messages(), QStringList());
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("\r\n"));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("\r\n"));
     }
 
     void anUnreadableTickFileIsReported()
     {
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         QDir().mkpath(tickFile()); // a folder where the file should be
         m_panel->Getdir();
         m_panel->CheckedList();
         QCOMPARE(m_prompter.texts(),
-                 QStringList{"Error 75 (Path/File access error) in procedure CheckedList of "
-                             "Form frmMain"});
+                 QStringList{
+                     QStringLiteral("Error 75 (Path/File access error) in procedure CheckedList of "
+                                    "Form frmMain")});
         QCOMPARE(categories()->currentRow(), -1);
     }
 
@@ -308,8 +329,14 @@ private:
     QString docs() const { return m_dir->path(); }
     QString kindFolder() const { return LibraryPaths::kindFolder(docs(), MessageKind::Emphasis); }
     QString tickFile() const { return LibraryPaths::tickFile(docs(), MessageKind::Emphasis); }
-    QListWidget *categories() const { return m_panel->findChild<QListWidget *>("lstDir"); }
-    QListWidget *messages() const { return m_panel->findChild<QListWidget *>("lstName"); }
+    QListWidget *categories() const
+    {
+        return m_panel->findChild<QListWidget *>(QStringLiteral("lstDir"));
+    }
+    QListWidget *messages() const
+    {
+        return m_panel->findChild<QListWidget *>(QStringLiteral("lstName"));
+    }
     TaviButton *button(const char *name) const
     {
         return m_panel->findChild<TaviButton *>(QString::fromLatin1(name));
