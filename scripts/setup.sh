@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-wine fonts-liberation2)
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests: a virtual X server, a window manager, a notification area, input from
-    # outside the program.
-    packages+=(xvfb xauth x11-utils openbox trayer xdotool)
+    # outside the program. The format check: clang-format.
+    packages+=(xvfb xauth x11-utils openbox trayer xdotool clang-format)
 fi
 
 missing=()

@@ -18,6 +18,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 fi
 
 scripts/setup.sh --test
+scripts/check-format.sh
 scripts/build.sh "$build_dir" "${cmake_args[@]}"
 
 # Qt wants a private runtime folder; a fresh machine or a CI run may have none.

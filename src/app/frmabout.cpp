@@ -1,11 +1,11 @@
 #include "frmabout.h"
-#include "controls/placedlabel.h"
+#include "look/placedlabel.h"
 
-#include "controls/orlaframes.h"
-#include "controls/orlaframesinstances.h"
-#include "controls/programicon.h"
-#include "controls/tavibutton.h"
-#include "library/commandbutton.h"
+#include "controls/button/tavibutton.h"
+#include "controls/frame/orlaframes.h"
+#include "look/commandbutton.h"
+#include "look/frameinstances.h"
+#include "look/programicon.h"
 #include "platform/failure.h"
 #include "platform/twips.h"
 

@@ -1,19 +1,20 @@
 #include "frmmain.h"
 
-#include "controls/orlaframes.h"
-#include "controls/orlaframesinstances.h"
-#include "controls/programicon.h"
-#include "controls/tavibutton.h"
-#include "controls/trayicon.h"
+#include "controls/button/tavibutton.h"
+#include "controls/frame/orlaframes.h"
+#include "controls/tray/trayicon.h"
 #include "display/displaycycle.h"
 #include "display/flashhost.h"
 #include "frmabout.h"
-#include "library/commandbutton.h"
 #include "library/frmaddcat.h"
 #include "library/frmaddtext.h"
 #include "library/frmedittext.h"
 #include "library/kindpanel.h"
 #include "library/libraryfolders.h"
+#include "look/commandbutton.h"
+#include "look/fonts.h"
+#include "look/frameinstances.h"
+#include "look/programicon.h"
 #include "platform/atomicfile.h"
 #include "platform/failure.h"
 #include "platform/programstarter.h"
@@ -72,9 +73,7 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sunveil V1.0"));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(panelFont());
     // Outer size 9105 x 8055 twips: a client area of 8985 x 7545.
     setFixedSize(twipsToPixels(8985), twipsToPixels(7545));
 

@@ -1,9 +1,9 @@
 #include "app/frmmain.h"
+#include "look/fonts.h"
 #include "platform/messageboxprompter.h"
 #include "platform/platformcontext.h"
 #include "platform/singleinstance.h"
 #include "platform/waylandsession.h"
-#include "platform/windowsfonts.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,9 +1,10 @@
 #include "frmhelp.h"
 
-#include "controls/programicon.h"
 #include "helpbrowser.h"
 #include "helpfolder.h"
 #include "helptabs.h"
+#include "look/fonts.h"
+#include "look/programicon.h"
 #include "tabbox.h"
 
 #include <QGuiApplication>
@@ -31,9 +32,7 @@ frmHelp::frmHelp(const QString &programFolder, QWidget *parent)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help"));
     setWindowIcon(programIcon());
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(panelFont());
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
 
     // The design-time places; the layout moves them on every resize.

@@ -1,6 +1,6 @@
 #include "frmhelp.h"
 #include "helpfolder.h"
-#include "platform/windowsfonts.h"
+#include "look/fonts.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "frmaddtext.h"
 
-#include "controls/tavibutton.h"
-#include "library/commandbutton.h"
+#include "controls/button/tavibutton.h"
 #include "library/kindpanel.h"
 #include "library/typedtext.h"
+#include "look/commandbutton.h"
 #include "platform/prompter.h"
 #include "platform/twips.h"
 

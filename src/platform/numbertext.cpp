@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include "rounding.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -28,8 +30,7 @@ std::optional<qint64> toWholeNumber(const QString &text, qint64 minimum, qint64 
     const std::optional<double> number = toNumber(text);
     if (!number)
         return std::nullopt;
-    // nearbyint rounds halves to even under the default rounding mode.
-    const double rounded = std::nearbyint(*number);
+    const double rounded = roundHalfEven(*number);
     if (rounded < static_cast<double>(minimum) || rounded > static_cast<double>(maximum))
         return std::nullopt;
     return static_cast<qint64>(rounded);

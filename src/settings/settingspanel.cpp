@@ -1,7 +1,8 @@
 #include "settingspanel.h"
-#include "controls/placedlabel.h"
+#include "look/fonts.h"
+#include "look/placedlabel.h"
 
-#include "controls/updown.h"
+#include "controls/updown/updown.h"
 #include "platform/colorvalue.h"
 #include "platform/numbertext.h"
 #include "platform/prompter.h"
@@ -31,13 +32,6 @@ QString oneLine(const QString &text)
             c = u' ';
     }
     return line;
-}
-
-QFont panelFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    return font;
 }
 
 QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text, QRect place)

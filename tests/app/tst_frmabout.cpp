@@ -42,7 +42,8 @@ private slots:
         QTest::mouseMove(label("lblEmail"));
         QCOMPARE(color("lblEmail"), QColor(0, 128, 0));
         QCOMPARE(color("lblWebsite"), QColor(0, 0, 255));
-        QTest::mouseMove(m_about->findChild<QWidget *>("OrlaFrames1"), QPoint(5, 5));
+        QTest::mouseMove(m_about->findChild<QWidget *>(QStringLiteral("OrlaFrames1")),
+                         QPoint(5, 5));
         QCOMPARE(color("lblEmail"), QColor(0, 0, 255));
         QCOMPARE(color("lblWebsite"), QColor(0, 0, 255));
         QTest::mouseMove(label("lblWebsite"));
@@ -54,9 +55,11 @@ private slots:
     {
         QTest::mouseClick(label("lblEmail"), Qt::LeftButton);
         QTest::mouseClick(label("lblWebsite"), Qt::RightButton);
-        QCOMPARE(m_opened,
-                 QStringList({"mailto:support@example.org?subject=Sunveil v 1&body=Your Message...",
-                              "https://example.org/"}));
+        QCOMPARE(
+            m_opened,
+            QStringList({QStringLiteral(
+                             "mailto:support@example.org?subject=Sunveil v 1&body=Your Message..."),
+                         QStringLiteral("https://example.org/")}));
         QVERIFY(m_prompter.messages.isEmpty());
     }
 
@@ -65,7 +68,7 @@ private slots:
         QTest::keyClick(m_about.get(), Qt::Key_Escape);
         QVERIFY(!m_about->isVisible());
         m_about->show();
-        QTest::mouseClick(m_about->findChild<QWidget *>("cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(m_about->findChild<QWidget *>(QStringLiteral("cmdOk")), Qt::LeftButton);
         QVERIFY(!m_about->isVisible());
     }
 

@@ -3,7 +3,7 @@
 #include "library/kindpanel.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -32,15 +32,19 @@ private slots:
         m_prompter = RecordingPrompter();
         m_context = AppContext{m_dir->path(),
                                m_dir->path(),
-                               m_dir->filePath("Startup"),
-                               m_dir->filePath("Settings.ini"),
+                               m_dir->filePath(QStringLiteral("Startup")),
+                               m_dir->filePath(QStringLiteral("Settings.ini")),
                                &m_prompter,
                                10};
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
-        makeCategory(docs(), "Subliminal", "health", {"H2", "H1"});
-        makeCategory(docs(), "success", "Beta", {"B1"});
-        makeCategory(docs(), "success", "alpha", {"A1"});
-        writeBytes(docs() + "/Sunveil/success/Checked.txt", "\r\nBeta\r\n");
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"),
+                     {QStringLiteral("H2"), QStringLiteral("H1")});
+        makeCategory(docs(), QStringLiteral("success"), QStringLiteral("Beta"),
+                     {QStringLiteral("B1")});
+        makeCategory(docs(), QStringLiteral("success"), QStringLiteral("alpha"),
+                     {QStringLiteral("A1")});
+        writeBytes(docs() + QStringLiteral("/Sunveil/success/Checked.txt"), "\r\nBeta\r\n");
         m_window = std::make_unique<FrmMain>(m_context);
     }
 
@@ -54,21 +58,23 @@ private slots:
     {
         m_window->startUp();
         QCOMPARE(list("lstDir")->currentItem()->text(), QStringLiteral("health"));
-        QCOMPARE(Fixtures::listTexts(list("lstName")), QStringList({"H1", "H2"}));
+        QCOMPARE(Fixtures::listTexts(list("lstName")),
+                 QStringList({QStringLiteral("H1"), QStringLiteral("H2")}));
         QCOMPARE(list("lstDirSuccess")->currentItem()->text(), QStringLiteral("alpha"));
         QCOMPARE(list("lstDirAdvice")->count(), 0);
-        QCOMPARE(ticked(MessageKind::Successful), QStringList{"Beta"});
+        QCOMPARE(ticked(MessageKind::Successful), QStringList{QStringLiteral("Beta")});
         QCOMPARE(ticked(MessageKind::Emphasis), QStringList());
         // Kinds that were never ticked and kinds without categories are no error.
         QCOMPARE(m_prompter.messages.size(), 0);
         // Starting writes nothing.
-        QVERIFY(!QFileInfo::exists(docs() + "/Sunveil/Subliminal/Checked.txt"));
+        QVERIFY(!QFileInfo::exists(docs() + QStringLiteral("/Sunveil/Subliminal/Checked.txt")));
         QVERIFY(!QFileInfo::exists(m_context.settingsFile));
 
         // The display cycle sees the ticks of the lists, not of the files.
         list("lstDir")->item(1)->setCheckState(Qt::Checked);
-        QCOMPARE(ticked(MessageKind::Emphasis), QStringList{"Work"});
-        QCOMPARE(readBytes(docs() + "/Sunveil/Subliminal/Checked.txt"), QByteArray("\r\nWork\r\n"));
+        QCOMPARE(ticked(MessageKind::Emphasis), QStringList{QStringLiteral("Work")});
+        QCOMPARE(readBytes(docs() + QStringLiteral("/Sunveil/Subliminal/Checked.txt")),
+                 QByteArray("\r\nWork\r\n"));
     }
 
     void startsOnTheEmphasisPanel()
@@ -85,7 +91,7 @@ private slots:
         QVERIFY(frame(1)->isHidden());
         QVERIFY(frame(2)->isHidden());
         QVERIFY(frame(1)->x() < 0);
-        auto *edit = m_window->findChild<TaviButton *>("tavibutton9");
+        auto *edit = m_window->findChild<TaviButton *>(QStringLiteral("tavibutton9"));
         QCOMPARE(edit->Caption(), QStringLiteral("Edit"));
         QCOMPARE(edit->parentWidget()->objectName(), QStringLiteral("OrlaFrames1"));
         QCOMPARE(edit->geometry(), QRect(16, 120, 102, 33));
@@ -103,7 +109,7 @@ private slots:
         QCOMPARE(frame(0)->pos(), QPoint(-1333, 32));
         QVERIFY(frame(2)->isHidden());
         QCOMPARE(list("lstDirSuccess")->currentRow(), 0);
-        QCOMPARE(Fixtures::listTexts(list("lstNameSuccess")), QStringList{"A1"});
+        QCOMPARE(Fixtures::listTexts(list("lstNameSuccess")), QStringList{QStringLiteral("A1")});
         QCOMPARE(&m_window->currentPanel(), &m_window->panel(MessageKind::Successful));
 
         tabs()->setCurrentIndex(2); // a kind without categories
@@ -122,22 +128,28 @@ private slots:
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
             dialogName = dialog->objectName();
-            dialog->findChild<QLineEdit *>("txtNewDir")->setText("New one");
-            QTest::mouseClick(dialog->findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
+            dialog->findChild<QLineEdit *>(QStringLiteral("txtNewDir"))
+                ->setText(QStringLiteral("New one"));
+            QTest::mouseClick(dialog->findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                              Qt::LeftButton);
         });
-        QTest::mouseClick(m_window->findChild<TaviButton *>("cmdAddCatSuccess"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<TaviButton *>(QStringLiteral("cmdAddCatSuccess")),
+                          Qt::LeftButton);
         QCOMPARE(dialogName, QStringLiteral("frmAddCat"));
-        QVERIFY(QFileInfo(docs() + "/Sunveil/success/New-one").isDir());
+        QVERIFY(QFileInfo(docs() + QStringLiteral("/Sunveil/success/New-one")).isDir());
         QCOMPARE(list("lstDirSuccess")->currentItem()->text(), QStringLiteral("New-one"));
 
         QTimer::singleShot(0, this, [] {
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
-            dialog->findChild<QPlainTextEdit *>("txtNewDir")->setPlainText("Hello");
-            QTest::mouseClick(dialog->findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
+            dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtNewDir"))
+                ->setPlainText(QStringLiteral("Hello"));
+            QTest::mouseClick(dialog->findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                              Qt::LeftButton);
         });
-        QTest::mouseClick(m_window->findChild<TaviButton *>("cmdAddTextSuccess"), Qt::LeftButton);
-        QCOMPARE(readBytes(docs() + "/Sunveil/success/New-one/text.txt"),
+        QTest::mouseClick(m_window->findChild<TaviButton *>(QStringLiteral("cmdAddTextSuccess")),
+                          Qt::LeftButton);
+        QCOMPARE(readBytes(docs() + QStringLiteral("/Sunveil/success/New-one/text.txt")),
                  QByteArray("Hello\r\n\r\n"));
     }
 
@@ -150,15 +162,20 @@ private slots:
             QWidget *editor = QApplication::activeModalWidget();
             QVERIFY(editor);
             dialogName = editor->objectName();
-            auto *titles = editor->findChild<QListWidget *>("lstTitle");
+            auto *titles = editor->findChild<QListWidget *>(QStringLiteral("lstTitle"));
             titles->setCurrentRow(0);
-            editor->findChild<QPlainTextEdit *>("txtEdit")->setPlainText("H0");
-            QTest::mouseClick(editor->findChild<TaviButton *>("cmdEdit"), Qt::LeftButton);
-            QTest::mouseClick(editor->findChild<TaviButton *>("cmdClose"), Qt::LeftButton);
+            editor->findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"))
+                ->setPlainText(QStringLiteral("H0"));
+            QTest::mouseClick(editor->findChild<TaviButton *>(QStringLiteral("cmdEdit")),
+                              Qt::LeftButton);
+            QTest::mouseClick(editor->findChild<TaviButton *>(QStringLiteral("cmdClose")),
+                              Qt::LeftButton);
         });
-        QTest::mouseClick(m_window->findChild<TaviButton *>("tavibutton9"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<TaviButton *>(QStringLiteral("tavibutton9")),
+                          Qt::LeftButton);
         QCOMPARE(dialogName, QStringLiteral("frmEditText"));
-        QCOMPARE(Fixtures::listTexts(list("lstName")), QStringList({"H0", "H2"}));
+        QCOMPARE(Fixtures::listTexts(list("lstName")),
+                 QStringList({QStringLiteral("H0"), QStringLiteral("H2")}));
     }
 
 private:
@@ -171,7 +188,7 @@ private:
     {
         return m_window->findChild<QLabel *>(QString::fromLatin1(name));
     }
-    QTabBar *tabs() const { return m_window->findChild<QTabBar *>("TabStrip1"); }
+    QTabBar *tabs() const { return m_window->findChild<QTabBar *>(QStringLiteral("TabStrip1")); }
     QWidget *frame(int index) const
     {
         return m_window->findChild<QWidget *>(QStringLiteral("OptionsFrames(%1)").arg(index));

@@ -1,5 +1,5 @@
 #include "app/frmmain.h"
-#include "controls/trayicon.h"
+#include "controls/tray/trayicon.h"
 #include "display/displaycycle.h"
 #include "fixtures.h"
 #include "recordingprompter.h"
@@ -27,13 +27,13 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
         m_exits = 0;
-        m_context = AppContext{m_dir->filePath("Documents"),
-                               m_dir->filePath("program"),
-                               m_dir->filePath("autostart"),
-                               m_dir->filePath("program/Settings.ini"),
+        m_context = AppContext{m_dir->filePath(QStringLiteral("Documents")),
+                               m_dir->filePath(QStringLiteral("program")),
+                               m_dir->filePath(QStringLiteral("autostart")),
+                               m_dir->filePath(QStringLiteral("program/Settings.ini")),
                                &m_prompter,
                                1000,
-                               m_dir->filePath("program/sunveil")};
+                               m_dir->filePath(QStringLiteral("program/sunveil"))};
         QDir().mkpath(m_context.programFolder);
         QDir().mkpath(m_context.documentsFolder);
     }
@@ -88,9 +88,11 @@ private slots:
         QVERIFY(m_window->isVisible());
 
         m_window->hideToTray();
-        m_window->trayMenu().findChild<QAction *>("mnuShow")->trigger();
+        m_window->trayMenu().findChild<QAction *>(QStringLiteral("mnuShow"))->trigger();
         QVERIFY(m_window->isVisible());
-        m_window->trayMenu().findChild<QAction *>("mnuShow")->trigger(); // opens only
+        m_window->trayMenu()
+            .findChild<QAction *>(QStringLiteral("mnuShow"))
+            ->trigger(); // opens only
         QVERIFY(m_window->isVisible());
     }
 
@@ -100,7 +102,8 @@ private slots:
         QStringList texts;
         for (const QAction *action : m_window->trayMenu().actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, QStringList({"Open/Close Sunveil", "-", "Exit"}));
+        QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("-"),
+                                     QStringLiteral("Exit")}));
 
         emit m_window->trayIcon().MouseDown(2);
         QTRY_VERIFY(m_window->trayMenu().isVisible());
@@ -111,11 +114,12 @@ private slots:
     {
         makeWindow(true);
         m_window->startUp();
-        m_window->trayMenu().findChild<QAction *>("mnuExit")->trigger();
+        m_window->trayMenu().findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(m_exits, 1);
         QVERIFY(!m_window->trayIcon().Tray());
         m_window->trayIcon().setTray(true);
-        QTest::mouseClick(m_window->findChild<QWidget *>("cmeExit"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("cmeExit")),
+                          Qt::LeftButton);
         QCOMPARE(m_exits, 2);
         QVERIFY(!m_window->trayIcon().Tray());
     }
@@ -124,8 +128,9 @@ private slots:
     {
         makeWindow(true);
         m_window->startUp();
-        auto *box = m_window->findChild<QCheckBox *>("CheckStartUp");
-        const QString entry = m_context.startupFolder + "/Shortcut to Sunveil.desktop";
+        auto *box = m_window->findChild<QCheckBox *>(QStringLiteral("CheckStartUp"));
+        const QString entry =
+            m_context.startupFolder + QStringLiteral("/Shortcut to Sunveil.desktop");
 
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->isChecked());
@@ -146,15 +151,18 @@ private slots:
 
     void autoStartStartsTheDisplayHidden()
     {
-        Fixtures::makeCategory(m_context.documentsFolder, "Subliminal", "Work", {"W1"});
-        writeBytes(m_context.documentsFolder + "/Sunveil/Subliminal/Checked.txt", "\r\nWork\r\n");
+        Fixtures::makeCategory(m_context.documentsFolder, QStringLiteral("Subliminal"),
+                               QStringLiteral("Work"), {QStringLiteral("W1")});
+        writeBytes(m_context.documentsFolder + QStringLiteral("/Sunveil/Subliminal/Checked.txt"),
+                   "\r\nWork\r\n");
         writeBytes(m_context.settingsFile, "[Settings]\r\nAutoStart=On\r\nShowTime=100\r\n");
         makeWindow(true);
         m_window->startUp();
         QVERIFY(!m_window->isVisible());
         QVERIFY(m_window->trayIcon().Tray());
-        QVERIFY(m_window->findChild<QCheckBox *>("CheckStartUp")->isChecked());
-        QVERIFY(QFile::exists(m_context.startupFolder + "/Shortcut to Sunveil.desktop"));
+        QVERIFY(m_window->findChild<QCheckBox *>(QStringLiteral("CheckStartUp"))->isChecked());
+        QVERIFY(QFile::exists(m_context.startupFolder +
+                              QStringLiteral("/Shortcut to Sunveil.desktop")));
         QCOMPARE(m_window->cycle().state(), DisplayCycle::State::Showing);
         QCOMPARE(m_window->cycle().currentMessage(), QStringLiteral("W1"));
         m_window->cycle().stop();
@@ -178,11 +186,14 @@ private slots:
             QByteArray ticks;
             for (int i = 0; i < 30; ++i) {
                 const QString name = QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0'));
-                Fixtures::makeCategory(docs, QString::fromLatin1(kind), name, {name + "-1"});
+                Fixtures::makeCategory(docs, QString::fromLatin1(kind), name,
+                                       {name + QStringLiteral("-1")});
                 if (i % 3 != 0)
                     ticks += "\r\n" + name.toUtf8();
             }
-            writeBytes(docs + "/Sunveil/" + kind + "/Checked.txt", ticks + "\r\n");
+            writeBytes(docs + QStringLiteral("/Sunveil/") + QLatin1String(kind) +
+                           QStringLiteral("/Checked.txt"),
+                       ticks + "\r\n");
         }
         writeBytes(m_context.settingsFile,
                    "[Settings]\r\nShowTime=7\r\nInvertal=45\r\nColor=65280\r\nFont=Arial\r\n"
@@ -190,12 +201,14 @@ private slots:
                        autoStart.toUtf8() + "\r\nOptions=1\r\n");
         StartupEntry::write(m_context.startupFolder, m_context.programFile);
         // A temporary file a killed save left behind goes; nothing else changes.
-        const QString stale = docs + "/Sunveil/success/c01/.text.txt.sunveil-Ab12Cd";
+        const QString stale =
+            docs + QStringLiteral("/Sunveil/success/c01/.text.txt.sunveil-Ab12Cd");
         writeBytes(stale, "half");
 
         QStringList files = {m_context.settingsFile, StartupEntry::path(m_context.startupFolder)};
         for (const char *kind : kindFolders)
-            files.append(docs + "/Sunveil/" + kind + "/Checked.txt");
+            files.append(docs + QStringLiteral("/Sunveil/") + QLatin1String(kind) +
+                         QStringLiteral("/Checked.txt"));
         const QDateTime old = QDateTime::currentDateTime().addDays(-2);
         QMap<QString, QByteArray> bytes;
         for (const QString &path : std::as_const(files) + QStringList{stale}) {
@@ -222,10 +235,11 @@ private slots:
     void missingHelpProgram()
     {
         makeWindow(true);
-        QTest::mouseClick(m_window->findChild<QWidget *>("cmdHelp"), Qt::LeftButton);
-        QCOMPARE(
-            m_prompter.texts(),
-            QStringList{"Error 53 (File not found) in procedure cmdHelp_Click of Form frmMain"});
+        QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("cmdHelp")),
+                          Qt::LeftButton);
+        QCOMPARE(m_prompter.texts(),
+                 QStringList{QStringLiteral(
+                     "Error 53 (File not found) in procedure cmdHelp_Click of Form frmMain")});
         QCOMPARE(m_prompter.messages.first().title, QStringLiteral("Sunveil"));
     }
 

@@ -1,6 +1,6 @@
-#include "controls/buttonlayout.h"
-#include "controls/buttonpaint.h"
-#include "controls/tavibutton.h"
+#include "controls/button/buttonlayout.h"
+#include "controls/button/tavibutton.h"
+#include "controls/kit/paint.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -71,7 +71,7 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QChar, key);
-        QCOMPARE(AccessKeyOf(caption), key);
+        QCOMPARE(accessKeyOf(caption), key);
     }
 
     void placement_data()
@@ -117,7 +117,7 @@ private slots:
         input.pictureAlign = pictureAlign;
         input.captionAlign = captionAlign;
         input.hasPicture = hasPicture;
-        const ContentLayout layout = LayoutContent(input);
+        const ContentLayout layout = layoutContent(input);
         QCOMPARE(layout.picturePos, picture);
         QCOMPARE(layout.caption.topLeft(), caption);
         QCOMPARE(layout.caption.size(), QSize(40, 13));
@@ -126,9 +126,9 @@ private slots:
     void accessKeyMovesCaptionRight()
     {
         ContentInput input = buttonOf103By33();
-        const int without = LayoutContent(input).caption.left();
+        const int without = layoutContent(input).caption.left();
         input.hasAccessKey = true;
-        QCOMPARE(LayoutContent(input).caption.left(), without + 3);
+        QCOMPARE(layoutContent(input).caption.left(), without + 3);
     }
 
     void pressedOffsets_data()
@@ -160,7 +160,7 @@ private slots:
         ContentInput input = buttonOf103By33();
         input.style = style;
         input.state = down ? ButtonState::Down : ButtonState::Normal;
-        const ContentLayout layout = LayoutContent(input);
+        const ContentLayout layout = layoutContent(input);
         QCOMPARE(layout.picturePos, picture);
         QCOMPARE(layout.caption, caption);
         QCOMPARE(layout.captionFocusRect.has_value(), focusRect);
@@ -174,7 +174,7 @@ private slots:
         input.width = 30;
         input.height = 20;
         input.picture = QSize(32, 32);
-        const ContentLayout layout = LayoutContent(input);
+        const ContentLayout layout = layoutContent(input);
         QCOMPARE(layout.picturePos, QPoint(4, 1));
         QCOMPARE(layout.pictureSize, QSize(22, 16));
     }
@@ -182,11 +182,11 @@ private slots:
     void pictureDrawSize()
     {
         const ButtonPicture bitmap = ButtonPicture::fromBitmap(filled(20, 12, Qt::red));
-        QCOMPARE(PictureDrawSize(0, bitmap), QSize(20, 12));
-        QCOMPARE(PictureDrawSize(0, ButtonPicture()), QSize(0, 0));
-        QCOMPARE(PictureDrawSize(1, bitmap), QSize(16, 16));
-        QCOMPARE(PictureDrawSize(2, bitmap), QSize(24, 24));
-        QCOMPARE(PictureDrawSize(3, ButtonPicture()), QSize(32, 32));
+        QCOMPARE(::pictureDrawSize(0, bitmap), QSize(20, 12));
+        QCOMPARE(::pictureDrawSize(0, ButtonPicture()), QSize(0, 0));
+        QCOMPARE(::pictureDrawSize(1, bitmap), QSize(16, 16));
+        QCOMPARE(::pictureDrawSize(2, bitmap), QSize(24, 24));
+        QCOMPARE(::pictureDrawSize(3, ButtonPicture()), QSize(32, 32));
     }
 
     // Pictures as the button draws them: a 103 x 33 style 4 button, picture at the left edge
@@ -226,7 +226,7 @@ private slots:
         QImage bitmap = filled(16, 16, Qt::white);
         bitmap.setPixel(8, 8, qRgb(0, 0, 0));
         m_button->setPicture(ButtonPicture::fromBitmap(bitmap));
-        m_button->setMaskColor(RgbHex(0xFFFFFF));
+        m_button->setMaskColor(ColorValue::rgbHex(0xFFFFFF));
         const quint32 face = at(m_button->snapshot(), 40, 16);
 
         // Without the mask colour the bitmap is copied opaque.
@@ -250,7 +250,7 @@ private slots:
         font.setBold(true);
         m_button->setFont(font);
         m_button->setCaption(QStringLiteral("MMMM"));
-        m_button->setForeColor(RgbHex(0x0000FF));
+        m_button->setForeColor(ColorValue::rgbHex(0x0000FF));
         m_button->setPicture(ButtonPicture::fromBitmap(filled(16, 16, Qt::red)));
         const QRect captionArea(30, 4, 70, 26);
 

@@ -1,6 +1,6 @@
-#include "controls/buttonpaint.h"
-#include "controls/buttonpicture.h"
-#include "controls/buttonstyles.h"
+#include "controls/button/buttonpicture.h"
+#include "controls/button/buttonstyles.h"
+#include "controls/kit/paint.h"
 
 #include <QImage>
 #include <QPainter>
@@ -35,14 +35,22 @@ private slots:
         QTest::addColumn<quint32>("color");
         QTest::addColumn<float>("amount");
         QTest::addColumn<quint32>("expected");
-        QTest::newRow("style 4 colour") << RgbHex(0xD4D4D4) << 0.06f << RgbHex(0xE3E3E3);
-        QTest::newRow("stays white") << RgbHex(0xFFFFFF) << 0.05f << RgbHex(0xFFFFFF);
-        QTest::newRow("stays black") << RgbHex(0x000000) << -0.25f << RgbHex(0x000000);
-        QTest::newRow("darker") << RgbHex(0xE3E3E3) << -0.15f << RgbHex(0xBDBDBD);
-        QTest::newRow("half to even down") << RgbHex(0x010101) << 0.1f << RgbHex(0x1A1A1A);
-        QTest::newRow("half to even up") << RgbHex(0x020202) << 0.1f << RgbHex(0x1C1C1C);
-        QTest::newRow("channels apart") << RgbHex(0xFF1000) << 0.02f << RgbHex(0xFF1505);
-        QTest::newRow("clamped per channel") << RgbHex(0x05FF80) << -0.04f << RgbHex(0x00F576);
+        QTest::newRow("style 4 colour")
+            << ColorValue::rgbHex(0xD4D4D4) << 0.06f << ColorValue::rgbHex(0xE3E3E3);
+        QTest::newRow("stays white")
+            << ColorValue::rgbHex(0xFFFFFF) << 0.05f << ColorValue::rgbHex(0xFFFFFF);
+        QTest::newRow("stays black")
+            << ColorValue::rgbHex(0x000000) << -0.25f << ColorValue::rgbHex(0x000000);
+        QTest::newRow("darker") << ColorValue::rgbHex(0xE3E3E3) << -0.15f
+                                << ColorValue::rgbHex(0xBDBDBD);
+        QTest::newRow("half to even down")
+            << ColorValue::rgbHex(0x010101) << 0.1f << ColorValue::rgbHex(0x1A1A1A);
+        QTest::newRow("half to even up")
+            << ColorValue::rgbHex(0x020202) << 0.1f << ColorValue::rgbHex(0x1C1C1C);
+        QTest::newRow("channels apart")
+            << ColorValue::rgbHex(0xFF1000) << 0.02f << ColorValue::rgbHex(0xFF1505);
+        QTest::newRow("clamped per channel")
+            << ColorValue::rgbHex(0x05FF80) << -0.04f << ColorValue::rgbHex(0x00F576);
     }
 
     void shiftColor()
@@ -59,12 +67,16 @@ private slots:
         QTest::addColumn<quint32>("b");
         QTest::addColumn<quint32>("expected");
         QTest::newRow("black and white")
-            << RgbHex(0x000000) << RgbHex(0xFFFFFF) << RgbHex(0x808080);
+            << ColorValue::rgbHex(0x000000) << ColorValue::rgbHex(0xFFFFFF)
+            << ColorValue::rgbHex(0x808080);
         QTest::newRow("half down to even")
-            << RgbHex(0x020202) << RgbHex(0x030303) << RgbHex(0x020202);
+            << ColorValue::rgbHex(0x020202) << ColorValue::rgbHex(0x030303)
+            << ColorValue::rgbHex(0x020202);
         QTest::newRow("half up to even")
-            << RgbHex(0x010101) << RgbHex(0x020202) << RgbHex(0x020202);
-        QTest::newRow("per channel") << RgbHex(0xFF0000) << RgbHex(0x0000FF) << RgbHex(0x800080);
+            << ColorValue::rgbHex(0x010101) << ColorValue::rgbHex(0x020202)
+            << ColorValue::rgbHex(0x020202);
+        QTest::newRow("per channel") << ColorValue::rgbHex(0xFF0000) << ColorValue::rgbHex(0x0000FF)
+                                     << ColorValue::rgbHex(0x800080);
     }
 
     void blendColors()
@@ -81,22 +93,24 @@ private slots:
         palette.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
         palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(0x01, 0x02, 0x03));
         palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xAA, 0xBB, 0xCC));
-        QCOMPARE(TranslateColor(RgbHex(0xE3E3E3), palette), RgbHex(0xE3E3E3));
-        QCOMPARE(TranslateColor(SystemColor::ButtonFace, palette), RgbHex(0x123456));
-        QCOMPARE(TranslateColor(SystemColor::ButtonText, palette), RgbHex(0x010203));
-        QCOMPARE(TranslateColor(SystemColor::GrayText, palette), RgbHex(0xAABBCC));
+        QCOMPARE(TranslateColor(ColorValue::rgbHex(0xE3E3E3), palette),
+                 ColorValue::rgbHex(0xE3E3E3));
+        QCOMPARE(TranslateColor(SystemColor::ButtonFace, palette), ColorValue::rgbHex(0x123456));
+        QCOMPARE(TranslateColor(SystemColor::ButtonText, palette), ColorValue::rgbHex(0x010203));
+        QCOMPARE(TranslateColor(SystemColor::GrayText, palette), ColorValue::rgbHex(0xAABBCC));
         // Values that name no colour give -1.
-        QCOMPARE(TranslateColor(0x80000019u, palette), InvalidColor);
-        QCOMPARE(TranslateColor(0x800000FFu, palette), InvalidColor);
-        QCOMPARE(TranslateColor(0x80010005u, palette), InvalidColor);
-        QCOMPARE(TranslateColor(0x01000000u, palette), InvalidColor);
+        QCOMPARE(TranslateColor(0x80000019u, palette), ColorValue::Invalid);
+        QCOMPARE(TranslateColor(0x800000FFu, palette), ColorValue::Invalid);
+        QCOMPARE(TranslateColor(0x80010005u, palette), ColorValue::Invalid);
+        QCOMPARE(TranslateColor(0x01000000u, palette), ColorValue::Invalid);
     }
 
     void gradientOneColumnTakesHalves()
     {
         QImage image = canvas(3, 4);
         QPainter painter(&image);
-        DrawGradient(painter, 1, 0, 1, 4, RgbHex(0xFF0101), RgbHex(0x0301FF), 0);
+        DrawGradient(painter, 1, 0, 1, 4, ColorValue::rgbHex(0xFF0101),
+                     ColorValue::rgbHex(0x0301FF), 0);
         painter.end();
         // Each channel is c1 / 2 + c2 / 2, so the two odd greens make 0, not 1.
         for (int y = 0; y < 4; ++y)
@@ -109,7 +123,8 @@ private slots:
     {
         QImage image = canvas(2, 5);
         QPainter painter(&image);
-        DrawGradient(painter, 0, 0, 2, 5, RgbHex(0x000000), RgbHex(0xFF0064), 1);
+        DrawGradient(painter, 0, 0, 2, 5, ColorValue::rgbHex(0x000000),
+                     ColorValue::rgbHex(0xFF0064), 1);
         painter.end();
         QCOMPARE(at(image, 0, 0), 0x000000u);
         QCOMPARE(at(image, 1, 1), 0x3F0019u); // 255 / 4 and 100 / 4, truncated
@@ -121,7 +136,8 @@ private slots:
     {
         QImage image = canvas(4, 1);
         QPainter painter(&image);
-        DrawGradient(painter, 0, 0, 4, 1, RgbHex(0x0A0A0A), RgbHex(0x000000), 0);
+        DrawGradient(painter, 0, 0, 4, 1, ColorValue::rgbHex(0x0A0A0A),
+                     ColorValue::rgbHex(0x000000), 0);
         painter.end();
         // 10 + (-10 x 1) / 3 is 7, not 6.
         QCOMPARE(at(image, 0, 0), 0x0A0A0Au);
@@ -134,7 +150,8 @@ private slots:
     {
         QImage image = canvas(2, 2);
         QPainter painter(&image);
-        DrawGradient(painter, 0, 0, 2, 2, RgbHex(0x000000), RgbHex(0x020202), 2);
+        DrawGradient(painter, 0, 0, 2, 2, ColorValue::rgbHex(0x000000),
+                     ColorValue::rgbHex(0x020202), 2);
         painter.end();
         QCOMPARE(at(image, 0, 0), 0x000000u);
         QCOMPARE(at(image, 1, 0), 0x010101u);
@@ -142,7 +159,8 @@ private slots:
 
         QImage rising = canvas(2, 2);
         QPainter risingPainter(&rising);
-        DrawGradient(risingPainter, 0, 0, 2, 2, RgbHex(0x000000), RgbHex(0x020202), 3);
+        DrawGradient(risingPainter, 0, 0, 2, 2, ColorValue::rgbHex(0x000000),
+                     ColorValue::rgbHex(0x020202), 3);
         risingPainter.end();
         QCOMPARE(at(rising, 0, 1), 0x000000u);
         QCOMPARE(at(rising, 1, 0), 0x020202u);
@@ -192,7 +210,7 @@ private slots:
         QImage image = canvas(40, 30);
         QPainter painter(&image);
         SetCornerPixels(painter, 40, 30, 0);
-        DrawRoundCorners(painter, 40, 30, RgbHex(0x0000FF));
+        DrawRoundCorners(painter, 40, 30, ColorValue::rgbHex(0x0000FF));
         painter.end();
         QCOMPARE(at(image, 1, 1), 0u);
         QCOMPARE(at(image, 38, 1), 0u);
@@ -229,7 +247,7 @@ private slots:
     void roundedOutlines()
     {
         // Corner 3 cuts the one corner pixel; the region covers the whole surface otherwise.
-        const QRegion small = StyleRegion(4, 103, 33);
+        const QRegion small = styleRegion(4, 103, 33);
         QVERIFY(!small.contains(QPoint(0, 0)));
         QVERIFY(!small.contains(QPoint(102, 0)));
         QVERIFY(!small.contains(QPoint(0, 32)));
@@ -240,7 +258,7 @@ private slots:
         QVERIFY(!small.contains(QPoint(103, 10)));
 
         // Corner 18 follows the round style's curved outline.
-        const QRegion round = StyleRegion(14, 100, 40);
+        const QRegion round = styleRegion(14, 100, 40);
         QVERIFY(!round.contains(QPoint(4, 1)));
         QVERIFY(round.contains(QPoint(5, 1)));
         QVERIFY(!round.contains(QPoint(0, 5)));
@@ -248,7 +266,7 @@ private slots:
         QVERIFY(round.contains(QPoint(50, 0)));
         QVERIFY(round.contains(QPoint(0, 20)));
 
-        QCOMPARE(StyleRegion(5, 50, 20), QRegion(0, 0, 50, 20));
+        QCOMPARE(styleRegion(5, 50, 20), QRegion(0, 0, 50, 20));
     }
 
     void disabledBitmapIsOpaqueGrey()

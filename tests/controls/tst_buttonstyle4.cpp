@@ -1,5 +1,5 @@
-#include "controls/buttonpaint.h"
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
+#include "controls/kit/paint.h"
 
 #include <QApplication>
 #include <QImage>
@@ -60,7 +60,7 @@ private slots:
 
     void newStyleFourIsE3()
     {
-        QCOMPARE(m_button->BackColor(), RgbHex(0xE3E3E3));
+        QCOMPARE(m_button->BackColor(), ColorValue::rgbHex(0xE3E3E3));
         QCOMPARE(m_button->ShowFocusRect(), false);
     }
 

@@ -1,7 +1,7 @@
-#include "controls/orlaframes.h"
-#include "controls/orlaframescolor.h"
-#include "controls/orlaframesinstances.h"
-#include "controls/orlaframespropertybag.h"
+#include "controls/frame/orlaframes.h"
+#include "controls/kit/propertybag.h"
+#include "look/frameinstances.h"
+#include "platform/colorvalue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include <functional>
 #include <utility>
 
-using OrlaFramesColor::rgb;
-using OrlaFramesColor::systemColor;
+using ColorValue::rgb;
+using ColorValue::systemColor;
 
 Q_DECLARE_METATYPE(OrlaFrames::ThemeColors)
 
@@ -102,71 +102,71 @@ private slots:
         QPixmap picture(8, 8);
         picture.fill(Qt::red);
         const std::pair<QString, std::function<void()>> setters[] = {
-            {"FrameColor",
+            {QStringLiteral("FrameColor"),
              [&] {
                  frame.setFrameColor(rgb(1, 2, 3));
              }},
-            {"BackColor",
+            {QStringLiteral("BackColor"),
              [&] {
                  frame.setBackColor(rgb(1, 2, 3));
              }},
-            {"FillColor",
+            {QStringLiteral("FillColor"),
              [&] {
                  frame.setFillColor(rgb(1, 2, 3));
              }},
-            {"TextColor",
+            {QStringLiteral("TextColor"),
              [&] {
                  frame.setTextColor(rgb(1, 2, 3));
              }},
-            {"Alignment",
+            {QStringLiteral("Alignment"),
              [&] {
                  frame.setAlignment(0);
              }},
-            {"RoundedCorner",
+            {QStringLiteral("RoundedCorner"),
              [&] {
                  frame.setRoundedCorner(false);
              }},
-            {"Font",
+            {QStringLiteral("Font"),
              [&] {
                  frame.setFontFrom(QFont(QStringLiteral("DejaVu Sans")));
              }},
-            {"Style",
+            {QStringLiteral("Style"),
              [&] {
                  frame.setStyleIndex(3);
              }},
-            {"TextBoxColor",
+            {QStringLiteral("TextBoxColor"),
              [&] {
                  frame.setTextBoxColor(rgb(1, 2, 3));
              }},
-            {"TextBoxHeight",
+            {QStringLiteral("TextBoxHeight"),
              [&] {
                  frame.setTextBoxHeight(30);
              }},
-            {"RoundedCornerTxtBox",
+            {QStringLiteral("RoundedCornerTxtBox"),
              [&] {
                  frame.setRoundedCornerTxtBox(true);
              }},
-            {"Picture",
+            {QStringLiteral("Picture"),
              [&] {
                  frame.setPicture(picture);
              }},
-            {"IconSize",
+            {QStringLiteral("IconSize"),
              [&] {
                  frame.setIconSize(24);
              }},
-            {"IconAlignment",
+            {QStringLiteral("IconAlignment"),
              [&] {
                  frame.setIconAlignment(1);
              }},
-            {"ThemeColor",
+            {QStringLiteral("ThemeColor"),
              [&] {
                  frame.setThemeColor(3);
              }},
-            {"ColorFrom",
+            {QStringLiteral("ColorFrom"),
              [&] {
                  frame.setColorFrom(rgb(1, 2, 3));
              }},
-            {"ColorTo",
+            {QStringLiteral("ColorTo"),
              [&] {
                  frame.setColorTo(rgb(1, 2, 3));
              }},
@@ -285,11 +285,12 @@ private slots:
         OrlaFrames fresh(host.window());
         fresh.setObjectName(QStringLiteral("OrlaFrames3"));
         fresh.initProperties();
-        OrlaFramesPropertyBag freshBag;
+        PropertyBag freshBag;
         fresh.writeProperties(freshBag);
         // A new instance differs from the saved defaults only in its own new font (the saved
         // default is the host's) and its theme start and end colours.
-        QCOMPARE(freshBag.names(), QStringList({"Font", "ColorFrom", "ColorTo"}));
+        QCOMPARE(freshBag.names(), QStringList({QStringLiteral("Font"), QStringLiteral("ColorFrom"),
+                                                QStringLiteral("ColorTo")}));
 
         OrlaFrames frame(host.window());
         frame.setObjectName(QStringLiteral("OrlaFrames3"));
@@ -317,7 +318,7 @@ private slots:
         frame.setThemeColor(5);
         frame.setStyleIndex(2);
 
-        OrlaFramesPropertyBag bag;
+        PropertyBag bag;
         frame.writeProperties(bag);
         // The start colour equals its saved default and is left out.
         QVERIFY(!bag.contains(QStringLiteral("ColorFrom")));
@@ -352,7 +353,7 @@ private slots:
         QCOMPARE(loaded.themeColors(),
                  OrlaFrames::ThemeColors({rgb(255, 158, 158), rgb(11, 12, 13), systemColor(10)}));
         QCOMPARE(loaded.palette().color(QPalette::Window),
-                 OrlaFramesColor::translate(systemColor(5), QApplication::palette()));
+                 ColorValue::drawnColor(systemColor(5), QApplication::palette()));
     }
 
     void savedFormReadsDefaultsAndKeysWithoutCase()
@@ -364,7 +365,7 @@ private slots:
         frame.setRoundedCorner(false);
         frame.setCaption(QStringLiteral("old"));
 
-        OrlaFramesPropertyBag empty;
+        PropertyBag empty;
         frame.readProperties(empty);
         QCOMPARE(frame.Caption(), QStringLiteral("OrlaFrames4"));
         QCOMPARE(frame.BackColor(), Host::backColor());
@@ -377,11 +378,12 @@ private slots:
         QCOMPARE(frame.Font().family(), host.window()->font().family());
         QCOMPARE(frame.Font().pointSizeF(), host.window()->font().pointSizeF());
 
-        OrlaFramesPropertyBag bag;
+        PropertyBag bag;
         bag.write(QStringLiteral("caption"), QStringLiteral("lower"), QVariant());
         bag.write(QStringLiteral("FRAMECOLOR"), rgb(9, 8, 7), QVariant());
         bag.write(QStringLiteral("Caption"), QStringLiteral("replaced"), QVariant());
-        QCOMPARE(bag.names(), QStringList({"caption", "FRAMECOLOR"}));
+        QCOMPARE(bag.names(),
+                 QStringList({QStringLiteral("caption"), QStringLiteral("FRAMECOLOR")}));
         frame.readProperties(bag);
         QCOMPARE(frame.Caption(), QStringLiteral("replaced"));
         QCOMPARE(frame.FrameColor(), rgb(9, 8, 7));

@@ -1,16 +1,14 @@
-#include "controls/orlaframes.h"
-#include "controls/orlaframescolor.h"
-#include "controls/orlaframesinstances.h"
+#include "controls/frame/orlaframes.h"
+#include "platform/colorvalue.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 
-using OrlaFramesColor::rgb;
+using ColorValue::rgb;
 
 namespace {
 
@@ -32,10 +30,10 @@ struct Fixture
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(9);
         frame->setFontFrom(font);
-        frame->setBackColor(OrlaFramesColor::fromQColor(Back));
-        frame->setFillColor(OrlaFramesColor::fromQColor(Fill));
-        frame->setFrameColor(OrlaFramesColor::fromQColor(Outline));
-        frame->setTextColor(OrlaFramesColor::fromQColor(Text));
+        frame->setBackColor(ColorValue::fromColor(Back));
+        frame->setFillColor(ColorValue::fromColor(Fill));
+        frame->setFrameColor(ColorValue::fromColor(Outline));
+        frame->setTextColor(ColorValue::fromColor(Text));
         frame->setRoundedCorner(rounded);
         frame->setAlignment(alignment);
         frame->setCaption(caption);
@@ -199,16 +197,17 @@ private slots:
     void styleZeroPresetDrawsBlueCaptionOnTheRight()
     {
         Fixture f(QStringLiteral("Settings"), OrlaFrames::AlignLeft, QSize(200, 60));
-        const quint32 hostBack =
-            OrlaFramesColor::fromQColor(f.host.palette().color(QPalette::Window));
+        const quint32 hostBack = ColorValue::fromColor(f.host.palette().color(QPalette::Window));
         QSignalSpy spy(f.frame, &OrlaFrames::propertyChanged);
         f.frame->setStyleIndex(0);
         QStringList keys;
         for (const QList<QVariant> &arguments : spy)
             keys.append(arguments.at(0).toString());
         keys.sort();
-        QCOMPARE(keys, QStringList({"Alignment", "FillColor", "FrameColor", "Style", "TextBoxColor",
-                                    "TextBoxHeight", "TextColor"}));
+        QCOMPARE(keys, QStringList({QStringLiteral("Alignment"), QStringLiteral("FillColor"),
+                                    QStringLiteral("FrameColor"), QStringLiteral("Style"),
+                                    QStringLiteral("TextBoxColor"), QStringLiteral("TextBoxHeight"),
+                                    QStringLiteral("TextColor")}));
         QCOMPARE(f.frame->TextColor(), rgb(3, 54, 207));
         QCOMPARE(f.frame->FrameColor(), rgb(195, 195, 195));
         QCOMPARE(f.frame->Alignment(), OrlaFrames::AlignRight);
@@ -310,9 +309,9 @@ private slots:
     void systemColoursFollowThePalette()
     {
         Fixture f(QString(), OrlaFrames::AlignLeft, QSize(60, 40));
-        f.frame->setFrameColor(OrlaFramesColor::systemColor(10));
-        f.frame->setFillColor(OrlaFramesColor::systemColor(5));
-        f.frame->setBackColor(OrlaFramesColor::systemColor(15));
+        f.frame->setFrameColor(ColorValue::systemColor(10));
+        f.frame->setFillColor(ColorValue::systemColor(5));
+        f.frame->setBackColor(ColorValue::systemColor(15));
         const QPalette original = QApplication::palette();
         QCOMPARE(f.at(0, 20).rgb(), original.color(QPalette::Mid).rgb());
         QCOMPARE(f.at(30, 20).rgb(), original.color(QPalette::Base).rgb());
@@ -327,57 +326,6 @@ private slots:
         QCOMPARE(f.at(0, 0), QColor(7, 8, 9));
         QCOMPARE(f.frame->palette().color(QPalette::Window), QColor(7, 8, 9));
         QApplication::setPalette(original);
-    }
-
-    // Not a check: a picture of a few frames in the build folder, to look at.
-    void writesPreview()
-    {
-        QImage sheet(640, 560, QImage::Format_RGB32);
-        sheet.fill(QColor(240, 240, 240));
-        QPainter painter(&sheet);
-        int slot = 0;
-        const auto place = [&](const OrlaFrames &frame) {
-            painter.drawImage(QPoint(10 + (slot % 3) * 210, 10 + (slot / 3) * 110),
-                              frame.surface());
-            ++slot;
-        };
-        const QString captions[] = {QStringLiteral("Left caption"), QStringLiteral("Right caption"),
-                                    QStringLiteral("Centred caption")};
-        for (int rounded = 1; rounded >= 0; --rounded) {
-            for (int alignment = 0; alignment < 3; ++alignment) {
-                Fixture f(captions[alignment], alignment, QSize(200, 100), rounded != 0);
-                place(*f.frame);
-            }
-        }
-        {
-            Fixture f(QStringLiteral("Style 0 preset"), 0, QSize(200, 100));
-            f.frame->setStyleIndex(0);
-            place(*f.frame);
-        }
-        {
-            Fixture f(QString(), 0, QSize(200, 100));
-            place(*f.frame);
-        }
-        {
-            Fixture f(QStringLiteral("A caption far too long"), 1, QSize(80, 100));
-            place(*f.frame);
-        }
-        QWidget host;
-        for (int i = 0; i < 4; ++i) {
-            OrlaFrames *frame = i < 2 ? OrlaFramesInstances::makeKindPanelFrame(&host, i * 2)
-                                      : (i == 2 ? OrlaFramesInstances::makeSettingsFrame(&host)
-                                                : OrlaFramesInstances::makeAboutFrame(&host));
-            frame->resize(200, 100);
-            // A frame that was never shown gets its resize when it is first drawn.
-            painter.drawImage(QPoint(10 + (slot % 3) * 210, 10 + (slot / 3) * 110),
-                              frame->grab().toImage());
-            ++slot;
-        }
-        painter.end();
-        const QString path =
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orlaframes.png"));
-        QVERIFY(sheet.save(path));
-        qInfo("preview: %s", qPrintable(path));
     }
 };
 

@@ -1,8 +1,7 @@
-#include "controls/buttonpaint.h"
-#include "controls/tavibutton.h"
-#include "controls/tavibuttonfactory.h"
-#include "controls/tavibuttonicons.h"
-#include "controls/tavibuttonpropertybag.h"
+#include "controls/button/tavibutton.h"
+#include "controls/kit/paint.h"
+#include "controls/kit/propertybag.h"
+#include "look/commandicons.h"
 #include "recordingprompter.h"
 
 #include <QApplication>
@@ -111,7 +110,7 @@ private slots:
         QCOMPARE(m_button->ShowFocusRect(), true);
         QCOMPARE(m_button->PictureAlign(), 1);
         QCOMPARE(m_button->CaptionAlign(), 1);
-        QCOMPARE(m_button->MaskColor(), RgbHex(0xE0E0E0));
+        QCOMPARE(m_button->MaskColor(), ColorValue::rgbHex(0xE0E0E0));
         QCOMPARE(m_button->Font().family(), QStringLiteral("Tahoma"));
     }
 
@@ -124,7 +123,8 @@ private slots:
         QStringList names;
         for (const QList<QVariant> &arguments : changed)
             names << arguments.first().toString();
-        QCOMPARE(names, QStringList({"Caption", "PictureAlign", "Enabled"}));
+        QCOMPARE(names, QStringList({QStringLiteral("Caption"), QStringLiteral("PictureAlign"),
+                                     QStringLiteral("Enabled")}));
     }
 
     void styleDefaults_data()
@@ -134,12 +134,15 @@ private slots:
         QTest::addColumn<quint32>("fore");
         QTest::addColumn<bool>("focusRect");
         QTest::newRow("1") << 1 << SystemColor::ButtonFace << SystemColor::ButtonText << true;
-        QTest::newRow("4") << 4 << RgbHex(0xE3E3E3) << SystemColor::ButtonText << false;
-        QTest::newRow("5") << 5 << RgbHex(0x006DAA) << RgbHex(0xFFFFFF) << true;
-        QTest::newRow("7") << 7 << RgbHex(0xADD1FF) << SystemColor::ButtonText << false;
+        QTest::newRow("4") << 4 << ColorValue::rgbHex(0xE3E3E3) << SystemColor::ButtonText << false;
+        QTest::newRow("5") << 5 << ColorValue::rgbHex(0x006DAA) << ColorValue::rgbHex(0xFFFFFF)
+                           << true;
+        QTest::newRow("7") << 7 << ColorValue::rgbHex(0xADD1FF) << SystemColor::ButtonText << false;
         QTest::newRow("12") << 12 << SystemColor::ButtonFace << SystemColor::ButtonText << false;
-        QTest::newRow("14") << 14 << RgbHex(0xD0D0D0) << SystemColor::ButtonText << false;
-        QTest::newRow("15") << 15 << RgbHex(0xA7CAE6) << SystemColor::ButtonText << true;
+        QTest::newRow("14") << 14 << ColorValue::rgbHex(0xD0D0D0) << SystemColor::ButtonText
+                            << false;
+        QTest::newRow("15") << 15 << ColorValue::rgbHex(0xA7CAE6) << SystemColor::ButtonText
+                            << true;
     }
 
     void styleDefaults()
@@ -148,7 +151,7 @@ private slots:
         QFETCH(quint32, back);
         QFETCH(quint32, fore);
         QFETCH(bool, focusRect);
-        m_button->setBackColor(RgbHex(0x123456));
+        m_button->setBackColor(ColorValue::rgbHex(0x123456));
         m_button->setButtonStyle(style);
         QCOMPARE(m_button->BackColor(), back);
         QCOMPARE(m_button->ForeColor(), fore);
@@ -158,12 +161,14 @@ private slots:
     void clickOrder()
     {
         moveTo(*m_button, Inside);
-        QCOMPARE(m_log->take(), QStringList({"MouseMove", "MouseEnter"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseMove"), QStringLiteral("MouseEnter")}));
         QCOMPARE(m_button->State(), ButtonState::Hot);
         press(*m_button, Inside);
         QCOMPARE(m_button->State(), ButtonState::Down);
         release(*m_button, Inside);
-        QCOMPARE(m_log->take(), QStringList({"MouseDown", "Click", "MouseUp"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseDown"), QStringLiteral("Click"),
+                                             QStringLiteral("MouseUp")}));
         // The pressed look stays until the next move.
         QCOMPARE(m_button->State(), ButtonState::Down);
         moveTo(*m_button, Inside);
@@ -178,8 +183,10 @@ private slots:
         release(*m_button, Inside);
         mouse(*m_button, QEvent::MouseButtonDblClick, Inside, Qt::LeftButton, Qt::LeftButton);
         release(*m_button, Inside);
-        QCOMPARE(m_log->take(), QStringList({"MouseDown", "Click", "MouseUp", "MouseDown",
-                                             "DblClick", "Click", "MouseUp"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseDown"), QStringLiteral("Click"),
+                                             QStringLiteral("MouseUp"), QStringLiteral("MouseDown"),
+                                             QStringLiteral("DblClick"), QStringLiteral("Click"),
+                                             QStringLiteral("MouseUp")}));
     }
 
     void releaseOutsideDoesNotClick_data()
@@ -199,7 +206,8 @@ private slots:
         m_log->take();
         press(*m_button, Inside);
         release(*m_button, at);
-        QCOMPARE(m_log->take(), QStringList({"MouseDown", "MouseUp"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseDown"), QStringLiteral("MouseUp")}));
     }
 
     void otherButtonsRaiseOnlyMouseUp()
@@ -208,7 +216,7 @@ private slots:
         m_log->take();
         mouse(*m_button, QEvent::MouseButtonPress, Inside, Qt::RightButton, Qt::RightButton);
         mouse(*m_button, QEvent::MouseButtonRelease, Inside, Qt::RightButton, Qt::NoButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseUp"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseUp")}));
         QCOMPARE(m_button->State(), ButtonState::Hot);
     }
 
@@ -218,12 +226,16 @@ private slots:
         press(*m_button, Inside);
         m_log->take();
         moveTo(*m_button, QPointF(120, 12), Qt::LeftButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseLeave", "MouseMove", "MouseEnter"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseLeave"), QStringLiteral("MouseMove"),
+                              QStringLiteral("MouseEnter")}));
         QCOMPARE(m_button->State(), ButtonState::Hot);
         moveTo(*m_button, QPointF(130, 12), Qt::LeftButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseLeave", "MouseMove", "MouseEnter"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseLeave"), QStringLiteral("MouseMove"),
+                              QStringLiteral("MouseEnter")}));
         moveTo(*m_button, Inside, Qt::LeftButton);
-        QCOMPARE(m_log->take(), QStringList({"MouseMove"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseMove")}));
         QCOMPARE(m_button->State(), ButtonState::Down);
     }
 
@@ -234,7 +246,9 @@ private slots:
         QApplication::sendEvent(m_button, &leave);
         QCOMPARE(m_button->State(), ButtonState::Normal);
         QVERIFY(!m_button->IsMouseInside());
-        QCOMPARE(m_log->take(), QStringList({"MouseMove", "MouseEnter", "MouseLeave"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("MouseMove"), QStringLiteral("MouseEnter"),
+                              QStringLiteral("MouseLeave")}));
     }
 
     void enterClicksAtEveryKeyDown()
@@ -243,8 +257,10 @@ private slots:
         key(*m_button, QEvent::KeyPress, Qt::Key_Return, {}, true);
         key(*m_button, QEvent::KeyPress, Qt::Key_Return, {}, true);
         key(*m_button, QEvent::KeyRelease, Qt::Key_Return);
-        QCOMPARE(m_log->take(), QStringList({"Click", "KeyDown 13", "Click", "KeyDown 13", "Click",
-                                             "KeyDown 13"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("Click"), QStringLiteral("KeyDown 13"),
+                              QStringLiteral("Click"), QStringLiteral("KeyDown 13"),
+                              QStringLiteral("Click"), QStringLiteral("KeyDown 13")}));
         QCOMPARE(m_button->State(), ButtonState::Normal);
     }
 
@@ -255,9 +271,10 @@ private slots:
         QVERIFY(m_button->IsSpaceDown());
         key(*m_button, QEvent::KeyPress, Qt::Key_Space, {}, true);
         key(*m_button, QEvent::KeyRelease, Qt::Key_Space, {}, true);
-        QCOMPARE(m_log->take(), QStringList({"KeyDown 32", "KeyDown 32"}));
+        QCOMPARE(m_log->take(),
+                 QStringList({QStringLiteral("KeyDown 32"), QStringLiteral("KeyDown 32")}));
         key(*m_button, QEvent::KeyRelease, Qt::Key_Space);
-        QCOMPARE(m_log->take(), QStringList({"Click", "KeyUp 32"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("Click"), QStringLiteral("KeyUp 32")}));
         QCOMPARE(m_button->State(), ButtonState::Normal);
         QVERIFY(!m_button->IsSpaceDown());
     }
@@ -360,12 +377,12 @@ private slots:
         m_button->setCaption(QStringLiteral("Save &As"));
         QCOMPARE(m_button->AccessKey(), QChar(u'a'));
         m_button->AccessKeyPress('a');
-        QCOMPARE(m_log->take(), QStringList({"Click"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("Click")}));
 
         m_button->setCheckBoxMode(true);
         m_button->AccessKeyPress('a');
         QCOMPARE(m_button->Value(), true);
-        QCOMPARE(m_log->take(), QStringList({"Click"}));
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("Click")}));
         // As a default or cancel button in check-box mode Enter and Esc do nothing.
         m_button->AccessKeyPress(13);
         m_button->AccessKeyPress(27);
@@ -413,9 +430,9 @@ private slots:
         m_button->setButtonStyle(3);
         moveTo(*m_button, Inside);
         press(*m_button, Inside);
-        QCOMPARE(m_button->ForeColor(), RgbHex(0xFFFFFF));
+        QCOMPARE(m_button->ForeColor(), ColorValue::rgbHex(0xFFFFFF));
         release(*m_button, Inside);
-        QCOMPARE(m_button->ForeColor(), RgbHex(0xFFFFFF));
+        QCOMPARE(m_button->ForeColor(), ColorValue::rgbHex(0xFFFFFF));
         moveTo(*m_button, Inside);
         QCOMPARE(m_button->ForeColor(), SystemColor::ButtonText);
     }
@@ -449,7 +466,7 @@ private slots:
 
     void savedForm()
     {
-        TaviButtonPropertyBag bag;
+        PropertyBag bag;
         m_button->setButtonStyle(1);
         m_button->setCaption(QStringLiteral("tavibutton"));
         m_button->setShowFocusRect(false);
@@ -465,13 +482,16 @@ private slots:
         m_button->setCheckBoxMode(true);
         m_button->setValue(true);
         m_button->WriteProperties(bag);
-        QCOMPARE(bag.names(), QStringList({"ButtonStyle", "BackColor", "Caption", "CheckBoxMode",
-                                           "Value", "pictureSize", "UseMaskCOlor"}));
+        QCOMPARE(bag.names(),
+                 QStringList({QStringLiteral("ButtonStyle"), QStringLiteral("BackColor"),
+                              QStringLiteral("Caption"), QStringLiteral("CheckBoxMode"),
+                              QStringLiteral("Value"), QStringLiteral("pictureSize"),
+                              QStringLiteral("UseMaskCOlor")}));
 
         TaviButton loaded(m_host.get());
         loaded.ReadProperties(bag);
         QCOMPARE(loaded.ButtonStyle(), 4);
-        QCOMPARE(loaded.BackColor(), RgbHex(0xE3E3E3));
+        QCOMPARE(loaded.BackColor(), ColorValue::rgbHex(0xE3E3E3));
         QCOMPARE(loaded.Caption(), QStringLiteral("&Start"));
         QCOMPARE(loaded.AccessKey(), QChar(u's'));
         QCOMPARE(loaded.PictureSize(), 1);
@@ -482,7 +502,7 @@ private slots:
 
     void loadDefaultsAndNamesWithoutCase()
     {
-        TaviButtonPropertyBag bag;
+        PropertyBag bag;
         bag.set(QStringLiteral("CAPTION"), QStringLiteral("Exit"));
         bag.set(QStringLiteral("picturesize"), 2);
         bag.set(QStringLiteral("usemaskcolor"), true);
@@ -495,11 +515,11 @@ private slots:
         QCOMPARE(loaded.ButtonStyle(), 1);
         QCOMPARE(loaded.ShowFocusRect(), false);
         QCOMPARE(loaded.BackColor(), SystemColor::ButtonFace);
-        QCOMPARE(loaded.MaskColor(), RgbHex(0xE0E0E0));
+        QCOMPARE(loaded.MaskColor(), ColorValue::rgbHex(0xE0E0E0));
         QCOMPARE(loaded.PictureAlign(), 1);
         QCOMPARE(loaded.Enabled(), true);
 
-        TaviButtonPropertyBag empty;
+        PropertyBag empty;
         loaded.ReadProperties(empty);
         QCOMPARE(loaded.Caption(), QStringLiteral("tavibutton"));
     }
@@ -531,18 +551,29 @@ private slots:
             QStringLiteral("TaviButton\nA Multistyle Button Control\n\n")));
     }
 
-    void commandButton()
+    // Every painter draws something, and pressing changes the look.
+    void everyStyleShowsPressing()
     {
-        TaviButton *button =
-            makeCommandButton(m_host.get(), QStringLiteral("cmdStart"), QStringLiteral("Start"),
-                              commandIcon(CommandIcon::Start), 0);
-        QCOMPARE(button->objectName(), QStringLiteral("cmdStart"));
-        QCOMPARE(button->ButtonStyle(), 4);
-        QCOMPARE(button->BackColor(), RgbHex(0xE3E3E3));
-        QCOMPARE(button->Caption(), QStringLiteral("Start"));
-        QCOMPARE(button->PictureAlign(), 0);
-        QCOMPARE(button->Picture().kind(), ButtonPicture::Kind::Icon);
-        QCOMPARE(PictureDrawSize(button->PictureSize(), button->Picture()), QSize(16, 16));
+        const QPointF inside(52, 15);
+        for (int style = 0; style < ButtonStyleCount; ++style) {
+            QWidget host;
+            QPalette palette = host.palette();
+            palette.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xF4));
+            host.setPalette(palette);
+            auto *button = new TaviButton(&host);
+            button->setButtonStyle(style);
+            button->setCaption(QStringLiteral("&Start"));
+            button->setGeometry(0, 0, 104, 30);
+            const QImage normal = button->snapshot();
+            QMouseEvent move(QEvent::MouseMove, inside, inside, Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(button, &move);
+            QApplication::sendEvent(button, &press);
+            QVERIFY2(normal != button->snapshot(),
+                     qPrintable(QStringLiteral("style %1").arg(style)));
+        }
     }
 
 private:

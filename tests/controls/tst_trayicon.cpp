@@ -1,5 +1,5 @@
-#include "controls/programicon.h"
-#include "controls/trayicon.h"
+#include "controls/kit/propertybag.h"
+#include "controls/tray/trayicon.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -60,7 +60,9 @@ private slots:
     {
         TrayIcon icon;
         QSignalSpy changed(&icon, &TrayIcon::propertyChanged);
-        QVERIFY(icon.writeProperties().isEmpty()); // defaults are not written
+        PropertyBag defaults;
+        icon.writeProperties(defaults);
+        QVERIFY(defaults.isEmpty()); // defaults are not written
         QCOMPARE(icon.Tooltip(), QStringLiteral("Tool Tip"));
         QCOMPARE(icon.BaloonTitle(), QStringLiteral("Title"));
         QCOMPARE(icon.BaloonText(), QStringLiteral("Text for information"));
@@ -69,23 +71,20 @@ private slots:
         icon.setBaloonIcon(2);
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed.first().first().toString(), QStringLiteral("baloontext"));
-        const QVariantMap bag = icon.writeProperties();
-        QCOMPARE(bag.keys(), QStringList({"baloonicon", "baloontext"}));
+        PropertyBag bag;
+        icon.writeProperties(bag);
+        QStringList keys = bag.names();
+        keys.sort();
+        QCOMPARE(keys, QStringList({QStringLiteral("baloonicon"), QStringLiteral("baloontext")}));
 
         TrayIcon copy;
-        copy.readProperties({{QStringLiteral("BaloonText"), QStringLiteral("Sunveil")},
-                             {QStringLiteral("TOOLTIP"), QStringLiteral("Tip")}});
+        PropertyBag saved;
+        saved.set(QStringLiteral("BaloonText"), QStringLiteral("Sunveil"));
+        saved.set(QStringLiteral("TOOLTIP"), QStringLiteral("Tip"));
+        copy.readProperties(saved);
         QCOMPARE(copy.BaloonText(), QStringLiteral("Sunveil"));
         QCOMPARE(copy.Tooltip(), QStringLiteral("Tip"));
         QCOMPARE(copy.BaloonIcon(), 0);
-    }
-
-    void programIconIsDrawn()
-    {
-        const QImage image = programPicture(32).toImage();
-        QCOMPARE(image.size(), QSize(32, 32));
-        QVERIFY(qAlpha(image.pixel(16, 14)) == 255); // the sun
-        QVERIFY(!programIcon().availableSizes().isEmpty());
     }
 };
 

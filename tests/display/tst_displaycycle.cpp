@@ -50,14 +50,17 @@ private slots:
 
     void showsTheQueueAndBuildsItAgain()
     {
-        makeCategory(documents(), "Subliminal", "Alpha", {"A1", "", "A2"});
-        makeCategory(documents(), "Subliminal", "Beta", {"B1"});
-        makeCategory(documents(), "Subliminal", "gamma", {"G1"}); // not ticked
-        tick("Subliminal", "\r\nAlpha\r\nBeta\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("Alpha"),
+                     {QStringLiteral("A1"), QStringLiteral(""), QStringLiteral("A2")});
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("Beta"),
+                     {QStringLiteral("B1")});
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("gamma"),
+                     {QStringLiteral("G1")}); // not ticked
+        tick(QStringLiteral("Subliminal"), "\r\nAlpha\r\nBeta\r\n");
         QSignalSpy running(m_cycle.get(), &DisplayCycle::runningChanged);
 
         m_cycle->start();
-        QCOMPARE(m_shower.shown, QStringList{"A1"});
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("A1")});
         QCOMPARE(m_cycle->state(), DisplayCycle::State::Showing);
         QCOMPARE(running.size(), 1);
         QCOMPARE(running.first().first().toBool(), true);
@@ -65,19 +68,24 @@ private slots:
         for (const char *next : {"A2", "B1", "A1", "A2"}) {
             m_cycle->onMessageHidden();
             QCOMPARE(m_cycle->state(), DisplayCycle::State::Waiting);
-            QTRY_COMPARE(m_shower.shown.last(), QString(next));
+            QTRY_COMPARE(m_shower.shown.last(), QString::fromLatin1(next));
         }
-        QCOMPARE(m_shower.shown, QStringList({"A1", "A2", "B1", "A1", "A2"}));
+        QCOMPARE(m_shower.shown,
+                 QStringList({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"),
+                              QStringLiteral("A1"), QStringLiteral("A2")}));
         QVERIFY(m_prompter.messages.isEmpty());
     }
 
     void duplicatesAndSpacesTakeTheirTurn()
     {
-        makeCategory(documents(), "Subliminal", "a", {"same", "   ", "same"});
-        makeCategory(documents(), "Subliminal", "b", {"same"});
-        tick("Subliminal", "\r\na\r\nb\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("a"),
+                     {QStringLiteral("same"), QStringLiteral("   "), QStringLiteral("same")});
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("b"),
+                     {QStringLiteral("same")});
+        tick(QStringLiteral("Subliminal"), "\r\na\r\nb\r\n");
         m_cycle->start();
-        QCOMPARE(m_cycle->queue(), QStringList({"   ", "same", "same"}));
+        QCOMPARE(m_cycle->queue(), QStringList({QStringLiteral("   "), QStringLiteral("same"),
+                                                QStringLiteral("same")}));
         QCOMPARE(m_cycle->currentMessage(), QStringLiteral("same"));
     }
 
@@ -95,13 +103,16 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, warning);
         // Ticks of another kind do not count.
-        makeCategory(documents(), "success", "Work", {"S1"});
-        makeCategory(documents(), "advice", "Work", {"I1"});
-        makeCategory(documents(), "Subliminal", "Work", {"E1"});
+        makeCategory(documents(), QStringLiteral("success"), QStringLiteral("Work"),
+                     {QStringLiteral("S1")});
+        makeCategory(documents(), QStringLiteral("advice"), QStringLiteral("Work"),
+                     {QStringLiteral("I1")});
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("E1")});
         if (kind != 1)
-            tick("success", "\r\nWork\r\n");
+            tick(QStringLiteral("success"), "\r\nWork\r\n");
         else
-            tick("Subliminal", "\r\nWork\r\n");
+            tick(QStringLiteral("Subliminal"), "\r\nWork\r\n");
         kindFromIndex(kind, &m_settings.kind);
         QSignalSpy running(m_cycle.get(), &DisplayCycle::runningChanged);
 
@@ -118,21 +129,26 @@ private slots:
 
     void categoryWithoutMessageFileIsNoError()
     {
-        makeCategory(documents(), "Subliminal", "Empty");
-        makeCategory(documents(), "Subliminal", "Full", {"F1"});
-        tick("Subliminal", "\r\nEmpty\r\nFull\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("Empty"));
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("Full"),
+                     {QStringLiteral("F1")});
+        tick(QStringLiteral("Subliminal"), "\r\nEmpty\r\nFull\r\n");
         m_cycle->start();
         QVERIFY(m_prompter.messages.isEmpty());
-        QCOMPARE(m_shower.shown, QStringList{"F1"});
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("F1")});
     }
 
     void tickedCategoriesWithoutMessagesEndTheCycle()
     {
-        makeCategory(documents(), "Subliminal", "Empty");
-        writeBytes(makeCategory(documents(), "Subliminal", "Blank") + "/text.txt", "\r\n\r\n");
-        tick("Subliminal", "\r\nBlank\r\nEmpty\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("Empty"));
+        writeBytes(
+            makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("Blank")) +
+                QStringLiteral("/text.txt"),
+            "\r\n\r\n");
+        tick(QStringLiteral("Subliminal"), "\r\nBlank\r\nEmpty\r\n");
         m_cycle->start();
-        QCOMPARE(m_prompter.texts(), QStringList{"The selected categories hold no messages."});
+        QCOMPARE(m_prompter.texts(),
+                 QStringList{QStringLiteral("The selected categories hold no messages.")});
         QCOMPARE(m_prompter.messages.first().icon, Prompter::Icon::Exclamation);
         QCOMPARE(m_cycle->state(), DisplayCycle::State::Idle);
         QVERIFY(m_shower.shown.isEmpty());
@@ -140,52 +156,62 @@ private slots:
 
     void unreadableMessageFileReportsAndStops()
     {
-        makeCategory(documents(), "Subliminal", "A", {"A1"});
-        QDir().mkpath(makeCategory(documents(), "Subliminal", "B") + "/text.txt");
-        makeCategory(documents(), "Subliminal", "C", {"C1"});
-        tick("Subliminal", "\r\nA\r\nB\r\nC\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("A"),
+                     {QStringLiteral("A1")});
+        QDir().mkpath(makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("B")) +
+                      QStringLiteral("/text.txt"));
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("C"),
+                     {QStringLiteral("C1")});
+        tick(QStringLiteral("Subliminal"), "\r\nA\r\nB\r\nC\r\n");
         m_cycle->start();
         QCOMPARE(m_prompter.texts(),
-                 QStringList{"Error 75 (Path/File access error) in procedure cmdStart_Click of "
-                             "Form frmMain"});
+                 QStringList{QStringLiteral(
+                     "Error 75 (Path/File access error) in procedure cmdStart_Click of "
+                     "Form frmMain")});
         QCOMPARE(m_prompter.messages.first().icon, Prompter::Icon::None);
         QCOMPARE(m_cycle->state(), DisplayCycle::State::Idle);
-        QCOMPARE(m_cycle->queue(), QStringList{"A1"}); // what was read before the failure
+        QCOMPARE(m_cycle->queue(),
+                 QStringList{QStringLiteral("A1")}); // what was read before the failure
         QVERIFY(m_shower.shown.isEmpty());
     }
 
     void kindSwitchKeepsTheMessageAndDrawsTheNewKindNext()
     {
-        makeCategory(documents(), "Subliminal", "E", {"E1", "E2"});
-        makeCategory(documents(), "success", "S", {"S1"});
-        tick("Subliminal", "\r\nE\r\n");
-        tick("success", "\r\nS\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("E"),
+                     {QStringLiteral("E1"), QStringLiteral("E2")});
+        makeCategory(documents(), QStringLiteral("success"), QStringLiteral("S"),
+                     {QStringLiteral("S1")});
+        tick(QStringLiteral("Subliminal"), "\r\nE\r\n");
+        tick(QStringLiteral("success"), "\r\nS\r\n");
         m_cycle->start();
         m_settings.kind = MessageKind::Successful;
         QVERIFY(m_cycle->switchKind());
         QCOMPARE(m_shower.removed, 0);
         QCOMPARE(m_cycle->state(), DisplayCycle::State::Showing);
         m_cycle->onMessageHidden();
-        QTRY_COMPARE(m_shower.shown, QStringList({"E1", "S1"}));
+        QTRY_COMPARE(m_shower.shown, QStringList({QStringLiteral("E1"), QStringLiteral("S1")}));
     }
 
     void untickingEverythingEndsAtTheRebuild()
     {
-        makeCategory(documents(), "Subliminal", "E", {"E1", "E2"});
-        tick("Subliminal", "\r\nE\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("E"),
+                     {QStringLiteral("E1"), QStringLiteral("E2")});
+        tick(QStringLiteral("Subliminal"), "\r\nE\r\n");
         m_cycle->start();
-        tick("Subliminal", "\r\n");
+        tick(QStringLiteral("Subliminal"), "\r\n");
         m_cycle->onMessageHidden();
-        QTRY_COMPARE(m_shower.shown, QStringList({"E1", "E2"}));
+        QTRY_COMPARE(m_shower.shown, QStringList({QStringLiteral("E1"), QStringLiteral("E2")}));
         m_cycle->onMessageHidden();
         QTRY_COMPARE(m_cycle->state(), DisplayCycle::State::Idle);
-        QCOMPARE(m_prompter.texts(), QStringList{"Please select an emphasis messages"});
+        QCOMPARE(m_prompter.texts(),
+                 QStringList{QStringLiteral("Please select an emphasis messages")});
     }
 
     void pauseFollowsTheIntervalBox()
     {
-        makeCategory(documents(), "Subliminal", "E", {"E1", "E2", "E3"});
-        tick("Subliminal", "\r\nE\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("E"),
+                     {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")});
+        tick(QStringLiteral("Subliminal"), "\r\nE\r\n");
         m_cycle->start();
 
         // Not a number: the next message comes at once.
@@ -206,8 +232,9 @@ private slots:
 
     void stopRemovesTheMessageAndStartBeginsAgain()
     {
-        makeCategory(documents(), "Subliminal", "E", {"E1", "E2"});
-        tick("Subliminal", "\r\nE\r\n");
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("E"),
+                     {QStringLiteral("E1"), QStringLiteral("E2")});
+        tick(QStringLiteral("Subliminal"), "\r\nE\r\n");
         m_cycle->start();
         m_cycle->onMessageHidden();
         QTRY_COMPARE(m_shower.shown.size(), 2);
@@ -222,19 +249,23 @@ private slots:
 
     void kindSwitchFailureIsReported()
     {
-        QDir().mkpath(makeCategory(documents(), "Subliminal", "B") + "/text.txt");
-        tick("Subliminal", "\r\nB\r\n");
+        QDir().mkpath(makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("B")) +
+                      QStringLiteral("/text.txt"));
+        tick(QStringLiteral("Subliminal"), "\r\nB\r\n");
         QVERIFY(!m_cycle->switchKind());
         QCOMPARE(m_prompter.texts(),
-                 QStringList{"Error 75 (Path/File access error) in procedure OptionShowText_Click "
-                             "of Form frmMain"});
+                 QStringList{QStringLiteral(
+                     "Error 75 (Path/File access error) in procedure OptionShowText_Click "
+                     "of Form frmMain")});
     }
 
 private:
     QString documents() const { return m_dir->path(); }
     void tick(const QString &kindFolder, const QByteArray &bytes)
     {
-        writeBytes(documents() + "/Sunveil/" + kindFolder + "/Checked.txt", bytes);
+        writeBytes(documents() + QStringLiteral("/Sunveil/") + kindFolder +
+                       QStringLiteral("/Checked.txt"),
+                   bytes);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

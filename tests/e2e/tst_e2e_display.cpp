@@ -91,9 +91,10 @@ private slots:
     {
         ProgramUnderTest program;
         program.writeSettings(settings(1, 1));
-        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"), {"IIII"}, true);
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"),
+                            {QStringLiteral("IIII")}, true);
         program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Beta"),
-                            {"IIIIIIIIIIIIIIII"}, true);
+                            {QStringLiteral("IIIIIIIIIIIIIIII")}, true);
         startAndPressStart(program);
         if (QTest::currentTestFailed())
             return;
@@ -130,7 +131,8 @@ private slots:
     {
         ProgramUnderTest program;
         program.writeSettings(settings(1000, 1000));
-        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"), {"IIII"}, true);
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"),
+                            {QStringLiteral("IIII")}, true);
         startAndPressStart(program);
         if (QTest::currentTestFailed())
             return;
@@ -171,7 +173,8 @@ private slots:
         ProgramUnderTest program;
         program.writeSettings(settings(1000, 1000));
         program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"), {}, true);
-        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Beta"), {"IIII"}, true);
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Beta"),
+                            {QStringLiteral("IIII")}, true);
         const QString pipe =
             program.documents() + QStringLiteral("/Sunveil/Subliminal/Alpha/text.txt");
         QVERIFY(QFile::remove(pipe));

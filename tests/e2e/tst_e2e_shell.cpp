@@ -41,7 +41,8 @@ private slots:
         program.writeSettings(
             "ShowTime=1000\r\nInvertal=1000\r\nColor=65280\r\nFont=DejaVu Sans\r\n"
             "FontSize=30\r\nLocation=1\r\nAutoStart=On\r\nOptions=0\r\n");
-        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Work"), {"IIII"}, true);
+        program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                            {QStringLiteral("IIII")}, true);
         program.start();
 
         // Up with no window, its icon in the notification area, the start-up entry written and a
@@ -50,7 +51,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!findColor(grabScreen(), Green, QRect(0, 0, 700, 110)).isEmpty(),
                                  60000);
         QCOMPARE(findWindow(Title, true), quint64(0));
-        QVERIFY(QFile::exists(program.home() + "/.config/autostart/Shortcut to Sunveil.desktop"));
+        QVERIFY(QFile::exists(program.home() +
+                              QStringLiteral("/.config/autostart/Shortcut to Sunveil.desktop")));
 
         // A second start says so and ends once the box is answered; the first runs on.
         ProgramUnderTest second;

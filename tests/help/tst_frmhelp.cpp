@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(twips.tabs.front().left, outerWidth - 12600);
         QVERIFY(twips.tabs.front().left < 0);
         for (std::size_t i = 0; i < helpTabs().size(); ++i) {
-            const QWidget *box = window.findChild<TabBox *>(helpTabs()[i].boxName);
+            const QWidget *box = window.findChild<TabBox *>(QLatin1String(helpTabs()[i].boxName));
             QCOMPARE(
                 box->geometry(),
                 QRect(twipsToPixels(outerWidth - 12600 + static_cast<int>(i) * 2100), 0, 133, 33));

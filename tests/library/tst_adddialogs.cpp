@@ -5,7 +5,7 @@
 #include "library/librarypaths.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,17 +22,17 @@ using Fixtures::writeBytes;
 namespace {
 
 const Prompter::Message ImpossibleName{Prompter::Icon::Critical,
-                                       "Sunveil",
-                                       "The name of the category is impossible.\r\n"
-                                       "Please select a different name.",
+                                       QStringLiteral("Sunveil"),
+                                       QStringLiteral("The name of the category is impossible.\r\n"
+                                                      "Please select a different name."),
                                        Prompter::Buttons::Ok,
                                        Prompter::Answer::Ok,
                                        true};
 
 Prompter::Message warning(const QString &text)
 {
-    return {Prompter::Icon::Exclamation, "Sunveil", text, Prompter::Buttons::Ok,
-            Prompter::Answer::Ok,        false};
+    return {Prompter::Icon::Exclamation, QStringLiteral("Sunveil"), text,
+            Prompter::Buttons::Ok,       Prompter::Answer::Ok,      false};
 }
 
 // The named controls the Tab key visits, in order.
@@ -41,7 +41,7 @@ QStringList tabOrder(QWidget &window)
     QStringList names;
     for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
-            !w->objectName().startsWith("qt_"))
+            !w->objectName().startsWith(QStringLiteral("qt_")))
             names.append(w->objectName());
     }
     return names;
@@ -76,11 +76,13 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add category"));
         QVERIFY(dialog.isModal());
         QCOMPARE(dialog.size(), QSize(369, 145));
-        QCOMPARE(dialog.findChild<TaviButton *>("cmdNewDir")->Caption(),
+        QCOMPARE(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir"))->Caption(),
                  QStringLiteral("   Add   "));
-        QCOMPARE(dialog.findChild<TaviButton *>("cmdCancel")->Caption(),
+        QCOMPARE(dialog.findChild<TaviButton *>(QStringLiteral("cmdCancel"))->Caption(),
                  QStringLiteral("   Cancel   "));
-        QCOMPARE(tabOrder(dialog), QStringList({"txtNewDir", "cmdNewDir", "cmdCancel"}));
+        QCOMPARE(tabOrder(dialog),
+                 QStringList({QStringLiteral("txtNewDir"), QStringLiteral("cmdNewDir"),
+                              QStringLiteral("cmdCancel")}));
     }
 
     void addsACategory_data()
@@ -99,15 +101,17 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, folder);
-        makeCategory(docs(), "success", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("success"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         writeBytes(tickFile(), "\r\nWork\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
 
         FrmAddCat dialog(m_prompter, *m_panel);
         dialog.show();
-        dialog.findChild<QLineEdit *>("txtNewDir")->setText(typed);
-        QTest::mouseClick(dialog.findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir"))->setText(typed);
+        QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                          Qt::LeftButton);
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
@@ -117,7 +121,7 @@ private slots:
         for (const auto &entry : m_panel->tickEntries())
             QCOMPARE(entry.ticked, entry.name == QStringLiteral("Work"));
         QCOMPARE(readBytes(tickFile()), QByteArray("\r\nWork\r\n"));
-        QVERIFY(!QFile::exists(kindFolder() + folder + "/text.txt"));
+        QVERIFY(!QFile::exists(kindFolder() + folder + QStringLiteral("/text.txt")));
         QVERIFY(!button("CmdDelTextSuccess")->isEnabled());
         QVERIFY(button("cmdAddTextSuccess")->isEnabled());
         QCOMPARE(m_prompter.messages.size(), 0);
@@ -125,30 +129,33 @@ private slots:
 
     void theFirstCategoryMakesTheLibrary()
     {
-        const QString documents = m_dir->filePath("not yet");
+        const QString documents = m_dir->filePath(QStringLiteral("not yet"));
         m_context.documentsFolder = documents;
         m_panel->Getdir();
         FrmAddCat dialog(m_prompter, *m_panel);
         dialog.show();
-        dialog.findChild<QLineEdit *>("txtNewDir")->setText("First");
-        QTest::mouseClick(dialog.findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
-        QVERIFY(QFileInfo(documents + "/Sunveil/success/First").isDir());
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir"))
+            ->setText(QStringLiteral("First"));
+        QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                          Qt::LeftButton);
+        QVERIFY(QFileInfo(documents + QStringLiteral("/Sunveil/success/First")).isDir());
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("First"));
     }
 
     void refusesANameThatIsTaken()
     {
-        makeCategory(docs(), "success", "my--goals");
+        makeCategory(docs(), QStringLiteral("success"), QStringLiteral("my--goals"));
         m_panel->Getdir();
         FrmAddCat dialog(m_prompter, *m_panel);
         dialog.show();
-        auto *text = dialog.findChild<QLineEdit *>("txtNewDir");
-        text->setText("my  goals");
-        QTest::mouseClick(dialog.findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
+        auto *text = dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir"));
+        text->setText(QStringLiteral("my  goals"));
+        QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                          Qt::LeftButton);
 
-        QCOMPARE(m_prompter.messages,
-                 QList<Prompter::Message>{warning("my  goals category already exists.\r\n"
-                                                  "Please choose another title.")});
+        QCOMPARE(m_prompter.messages, QList<Prompter::Message>{warning(
+                                          QStringLiteral("my  goals category already exists.\r\n"
+                                                         "Please choose another title."))});
         QVERIFY(dialog.isVisible());
         QCOMPARE(text->text(), QStringLiteral("my  goals"));
         QCOMPARE(m_panel->tickEntries().size(), 1);
@@ -172,14 +179,15 @@ private slots:
     void refusesAnImpossibleName()
     {
         QFETCH(QString, typed);
-        makeCategory(docs(), "success", "Work");
+        makeCategory(docs(), QStringLiteral("success"), QStringLiteral("Work"));
         m_panel->Getdir();
         const QStringList before = treeBelow(m_dir->path());
 
         FrmAddCat dialog(m_prompter, *m_panel);
         dialog.show();
-        dialog.findChild<QLineEdit *>("txtNewDir")->setText(typed);
-        QTest::mouseClick(dialog.findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir"))->setText(typed);
+        QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                          Qt::LeftButton);
 
         QCOMPARE(m_prompter.messages, QList<Prompter::Message>{ImpossibleName});
         QVERIFY(dialog.isVisible());
@@ -191,9 +199,10 @@ private slots:
     {
         FrmAddCat dialog(m_prompter, *m_panel);
         dialog.show();
-        QTest::mouseClick(dialog.findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
-        QCOMPARE(m_prompter.messages,
-                 QList<Prompter::Message>{warning("Please Enter a title for Categories.")});
+        QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                          Qt::LeftButton);
+        QCOMPARE(m_prompter.messages, QList<Prompter::Message>{warning(
+                                          QStringLiteral("Please Enter a title for Categories."))});
         QVERIFY(dialog.isVisible());
         QVERIFY(!QFileInfo::exists(kindFolder()));
     }
@@ -202,16 +211,18 @@ private slots:
     {
         FrmAddCat cancelled(m_prompter, *m_panel);
         cancelled.show();
-        cancelled.findChild<QLineEdit *>("txtNewDir")->setText("New");
-        QTest::mouseClick(cancelled.findChild<TaviButton *>("cmdCancel"), Qt::LeftButton);
+        cancelled.findChild<QLineEdit *>(QStringLiteral("txtNewDir"))
+            ->setText(QStringLiteral("New"));
+        QTest::mouseClick(cancelled.findChild<TaviButton *>(QStringLiteral("cmdCancel")),
+                          Qt::LeftButton);
         QVERIFY(!cancelled.isVisible());
 
         FrmAddText escaped(m_prompter, *m_panel);
         escaped.show();
         QVERIFY(QTest::qWaitForWindowExposed(&escaped));
-        auto *text = escaped.findChild<QPlainTextEdit *>("txtNewDir");
+        auto *text = escaped.findChild<QPlainTextEdit *>(QStringLiteral("txtNewDir"));
         text->setFocus();
-        text->setPlainText("message");
+        text->setPlainText(QStringLiteral("message"));
         QTest::keyClick(text, Qt::Key_Escape);
         QTRY_VERIFY(!escaped.isVisible());
         QCOMPARE(escaped.result(), int(QDialog::Rejected));
@@ -224,7 +235,9 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Add a message"));
         QVERIFY(dialog.isModal());
         QCOMPARE(dialog.size(), QSize(370, 193));
-        QCOMPARE(tabOrder(dialog), QStringList({"txtNewDir", "cmdNewDir", "cmdCancel"}));
+        QCOMPARE(tabOrder(dialog),
+                 QStringList({QStringLiteral("txtNewDir"), QStringLiteral("cmdNewDir"),
+                              QStringLiteral("cmdCancel")}));
     }
 
     void addsAMessage_data()
@@ -235,16 +248,22 @@ private slots:
         QTest::addColumn<int>("selected");
 
         QTest::newRow("sorted in, written in reverse")
-            << "C" << QStringList{"A", "B", "C"} << QByteArray("C\r\nB\r\nA\r\n\r\n") << 2;
+            << "C" << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}
+            << QByteArray("C\r\nB\r\nA\r\n\r\n") << 2;
         QTest::newRow("line break becomes a space")
-            << "two\r\nwords" << QStringList{"A", "B", "two words"}
+            << "two\r\nwords"
+            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("two words")}
             << QByteArray("two words\r\nB\r\nA\r\n\r\n") << 2;
         QTest::newRow("typed line break")
-            << "x\ny" << QStringList{"A", "B", "x y"} << QByteArray("x y\r\nB\r\nA\r\n\r\n") << 2;
+            << "x\ny"
+            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x y")}
+            << QByteArray("x y\r\nB\r\nA\r\n\r\n") << 2;
         QTest::newRow("spaces only")
-            << "  " << QStringList{"  ", "A", "B"} << QByteArray("B\r\nA\r\n  \r\n\r\n") << 0;
+            << "  " << QStringList{QStringLiteral("  "), QStringLiteral("A"), QStringLiteral("B")}
+            << QByteArray("B\r\nA\r\n  \r\n\r\n") << 0;
         QTest::newRow("the same text again")
-            << "B" << QStringList{"A", "B", "B"} << QByteArray("B\r\nB\r\nA\r\n\r\n") << 2;
+            << "B" << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B")}
+            << QByteArray("B\r\nB\r\nA\r\n\r\n") << 2;
     }
 
     void addsAMessage()
@@ -253,36 +272,43 @@ private slots:
         QFETCH(QStringList, listed);
         QFETCH(QByteArray, file);
         QFETCH(int, selected);
-        const QString work = makeCategory(docs(), "success", "Work", {"B", "", "A"});
+        const QString work =
+            makeCategory(docs(), QStringLiteral("success"), QStringLiteral("Work"),
+                         {QStringLiteral("B"), QStringLiteral(""), QStringLiteral("A")});
         m_panel->Getdir();
         m_panel->CheckedList();
 
         FrmAddText dialog(m_prompter, *m_panel);
         dialog.show();
-        auto *text = dialog.findChild<QPlainTextEdit *>("txtNewDir");
+        auto *text = dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtNewDir"));
         text->setPlainText(typed);
-        QTest::mouseClick(dialog.findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                          Qt::LeftButton);
 
         QVERIFY(!dialog.isVisible());
         QCOMPARE(text->toPlainText(), QString());
         QCOMPARE(m_panel->messages(), listed);
-        QCOMPARE(readBytes(work + "/text.txt"), file);
-        QCOMPARE(m_panel->findChild<QListWidget *>("lstNameSuccess")->currentRow(), selected);
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), file);
+        QCOMPARE(m_panel->findChild<QListWidget *>(QStringLiteral("lstNameSuccess"))->currentRow(),
+                 selected);
         QVERIFY(button("CmdDelTextSuccess")->isEnabled());
         QCOMPARE(m_prompter.messages.size(), 0);
     }
 
     void asksForAMessage()
     {
-        const QString work = makeCategory(docs(), "success", "Work", {"A"});
+        const QString work = makeCategory(docs(), QStringLiteral("success"), QStringLiteral("Work"),
+                                          {QStringLiteral("A")});
         m_panel->Getdir();
         m_panel->CheckedList();
         FrmAddText dialog(m_prompter, *m_panel);
         dialog.show();
-        QTest::mouseClick(dialog.findChild<TaviButton *>("cmdNewDir"), Qt::LeftButton);
-        QCOMPARE(m_prompter.messages, QList<Prompter::Message>{warning("Please Enter a Message.")});
+        QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
+                          Qt::LeftButton);
+        QCOMPARE(m_prompter.messages,
+                 QList<Prompter::Message>{warning(QStringLiteral("Please Enter a Message."))});
         QVERIFY(dialog.isVisible());
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("A\r\n"));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("A\r\n"));
     }
 
     void noMessageIsWrittenWithoutACategory()
@@ -290,9 +316,10 @@ private slots:
         QDir().mkpath(kindFolder());
         m_panel->Getdir();
         QVERIFY(!button("cmdAddTextSuccess")->isEnabled());
-        m_panel->addMessage("Lost");
+        m_panel->addMessage(QStringLiteral("Lost"));
         QCOMPARE(m_panel->messages(), QStringList());
-        QCOMPARE(treeBelow(m_dir->path()), QStringList({"Sunveil", "Sunveil/success"}));
+        QCOMPARE(treeBelow(m_dir->path()),
+                 QStringList({QStringLiteral("Sunveil"), QStringLiteral("Sunveil/success")}));
     }
 
 private:

@@ -4,7 +4,7 @@
 #include "library/libraryfiles.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +32,10 @@ private slots:
         m_context = AppContext{m_dir->path(), m_dir->path(), QString(), QString(), &m_prompter, 10};
         m_main = std::make_unique<KindPanel>(m_context, MessageKind::Emphasis);
         m_refreshes = 0;
-        m_work = makeCategory(docs(), "Subliminal", "Work", {"A", "B", "C"});
-        makeCategory(docs(), "Subliminal", "Zeta", {"Z"});
+        m_work = makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Zeta"),
+                     {QStringLiteral("Z")});
         m_main->Getdir();
         m_main->CheckedList();
     }
@@ -54,9 +56,11 @@ private slots:
         QCOMPARE(kinds()->count(), 3);
         QCOMPARE(kinds()->itemText(1), QStringLiteral("Successful messages"));
         QCOMPARE(kinds()->currentIndex(), 0);
-        QCOMPARE(Fixtures::listTexts(categoriesList()), QStringList({"Work", "Zeta"}));
+        QCOMPARE(Fixtures::listTexts(categoriesList()),
+                 QStringList({QStringLiteral("Work"), QStringLiteral("Zeta")}));
         QCOMPARE(categoriesList()->currentRow(), 0);
-        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "B", "C"}));
+        QCOMPARE(Fixtures::listTexts(titles()),
+                 QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
         QVERIFY(!edit()->isEnabled());
         QVERIFY(!save()->isEnabled());
         QCOMPARE(m_prompter.messages.size(), 0);
@@ -70,11 +74,14 @@ private slots:
         QVERIFY(edit()->isEnabled());
         QVERIFY(save()->isEnabled());
 
-        edit()->setPlainText("Bz");
+        edit()->setPlainText(QStringLiteral("Bz"));
         QTest::mouseClick(save(), Qt::LeftButton);
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("C\r\nBz\r\nA\r\n\r\n"));
-        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "Bz", "C"}));
-        QCOMPARE(m_main->messages(), QStringList({"A", "Bz", "C"}));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")),
+                 QByteArray("C\r\nBz\r\nA\r\n\r\n"));
+        QCOMPARE(Fixtures::listTexts(titles()),
+                 QStringList({QStringLiteral("A"), QStringLiteral("Bz"), QStringLiteral("C")}));
+        QCOMPARE(m_main->messages(),
+                 QStringList({QStringLiteral("A"), QStringLiteral("Bz"), QStringLiteral("C")}));
         QCOMPARE(m_refreshes, 1);
     }
 
@@ -82,10 +89,11 @@ private slots:
     {
         open();
         titles()->setCurrentRow(0);
-        edit()->setPlainText("one\r\ntwo\nthree");
+        edit()->setPlainText(QStringLiteral("one\r\ntwo\nthree"));
         QTest::mouseClick(save(), Qt::LeftButton);
         QCOMPARE(edit()->toPlainText(), QStringLiteral("one two three"));
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("C\r\nB\r\none two three\r\n\r\n"));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")),
+                 QByteArray("C\r\nB\r\none two three\r\n\r\n"));
     }
 
     void anEmptyTextLeavesABlankLine()
@@ -94,19 +102,21 @@ private slots:
         titles()->setCurrentRow(1);
         edit()->clear();
         QTest::mouseClick(save(), Qt::LeftButton);
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("C\r\n\r\nA\r\n\r\n"));
-        QCOMPARE(LibraryFiles::ReadLibraryLines(m_work + "/text.txt"), QStringList({"C", "A"}));
-        QCOMPARE(m_main->messages(), QStringList({"A", "C"}));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")), QByteArray("C\r\n\r\nA\r\n\r\n"));
+        QCOMPARE(LibraryFiles::ReadLibraryLines(m_work + QStringLiteral("/text.txt")),
+                 QStringList({QStringLiteral("C"), QStringLiteral("A")}));
+        QCOMPARE(m_main->messages(), QStringList({QStringLiteral("A"), QStringLiteral("C")}));
     }
 
     void cancelAfterEditingWritesNothing()
     {
         open();
         titles()->setCurrentRow(1);
-        edit()->setPlainText("changed");
-        QTest::mouseClick(m_editor->findChild<TaviButton *>("cmdClose"), Qt::LeftButton);
+        edit()->setPlainText(QStringLiteral("changed"));
+        QTest::mouseClick(m_editor->findChild<TaviButton *>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
         QVERIFY(!m_editor->isVisible());
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("A\r\nB\r\nC\r\n"));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")), QByteArray("A\r\nB\r\nC\r\n"));
         QCOMPARE(m_refreshes, 0);
     }
 
@@ -116,11 +126,11 @@ private slots:
         titles()->setCurrentRow(1);
         QTest::mouseClick(titles()->viewport(), Qt::RightButton, {},
                           titles()->visualItemRect(titles()->item(0)).center());
-        auto *menu = m_editor->findChild<QMenu *>("mnuEdit");
+        auto *menu = m_editor->findChild<QMenu *>(QStringLiteral("mnuEdit"));
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->title(), QStringLiteral("فهرست"));
         QCOMPARE(titles()->currentRow(), 1); // the right press selects nothing
-        QAction *del = menu->findChild<QAction *>("mnuEditDel");
+        QAction *del = menu->findChild<QAction *>(QStringLiteral("mnuEditDel"));
         QCOMPARE(del->text(), QStringLiteral("حذف نوشته انتخاب شده"));
         menu->hide();
 
@@ -134,14 +144,16 @@ private slots:
                                          Prompter::Answer::No,
                                          true};
         QCOMPARE(m_prompter.messages, QList<Prompter::Message>{question});
-        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "B", "C"}));
+        QCOMPARE(Fixtures::listTexts(titles()),
+                 QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 
         m_prompter.answers = {Prompter::Answer::Yes};
         del->trigger();
-        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "C"}));
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("C\r\nA\r\n\r\n"));
+        QCOMPARE(Fixtures::listTexts(titles()),
+                 QStringList({QStringLiteral("A"), QStringLiteral("C")}));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")), QByteArray("C\r\nA\r\n\r\n"));
         QCOMPARE(edit()->toPlainText(), QStringLiteral("B"));
-        QCOMPARE(m_main->messages(), QStringList({"A", "C"}));
+        QCOMPARE(m_main->messages(), QStringList({QStringLiteral("A"), QStringLiteral("C")}));
     }
 
     void aRightPressWithNothingSelectedShowsNoMenu()
@@ -150,63 +162,69 @@ private slots:
         QTest::mouseClick(titles()->viewport(), Qt::RightButton, {},
                           titles()->visualItemRect(titles()->item(0)).center());
         QCoreApplication::processEvents();
-        QVERIFY(!m_editor->findChild<QMenu *>("mnuEdit")->isVisible());
+        QVERIFY(!m_editor->findChild<QMenu *>(QStringLiteral("mnuEdit"))->isVisible());
         QCOMPARE(titles()->currentRow(), -1);
     }
 
     void emptyKindsAndCategoriesWithoutMessagesAreQuiet()
     {
-        makeCategory(docs(), "success", "health");
-        m_work = makeCategory(docs(), "success", "Work", {"S1"});
-        QDir().rmdir(m_dir->filePath("Sunveil/advice"));
+        makeCategory(docs(), QStringLiteral("success"), QStringLiteral("health"));
+        m_work = makeCategory(docs(), QStringLiteral("success"), QStringLiteral("Work"),
+                              {QStringLiteral("S1")});
+        QDir().rmdir(m_dir->filePath(QStringLiteral("Sunveil/advice")));
         open();
         kinds()->setCurrentIndex(2); // no Instructive category at all
         QCOMPARE(categoriesList()->count(), 0);
         QCOMPARE(titles()->count(), 0);
 
         kinds()->setCurrentIndex(1);
-        QCOMPARE(Fixtures::listTexts(categoriesList()), QStringList({"health", "Work"}));
+        QCOMPARE(Fixtures::listTexts(categoriesList()),
+                 QStringList({QStringLiteral("health"), QStringLiteral("Work")}));
         QCOMPARE(titles()->count(), 0); // health has no text.txt
         categoriesList()->setCurrentRow(1);
-        QCOMPARE(Fixtures::listTexts(titles()), QStringList{"S1"});
+        QCOMPARE(Fixtures::listTexts(titles()), QStringList{QStringLiteral("S1")});
         QCOMPARE(m_prompter.messages.size(), 0);
 
         // Saving with no category chosen writes nothing anywhere.
         kinds()->setCurrentIndex(2);
-        edit()->setPlainText("stray");
+        edit()->setPlainText(QStringLiteral("stray"));
         QTest::mouseClick(save(), Qt::LeftButton);
-        QVERIFY(!QFileInfo::exists(m_dir->filePath("Sunveil/advice")));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Sunveil/advice"))));
     }
 
     void aSaveWithNoMessageSelectedRewritesTheList()
     {
-        writeBytes(m_work + "/text.txt", "A\r\n\r\nB\r\nC\r\n");
+        writeBytes(m_work + QStringLiteral("/text.txt"), "A\r\n\r\nB\r\nC\r\n");
         open();
-        edit()->setPlainText("new");
+        edit()->setPlainText(QStringLiteral("new"));
         QTest::mouseClick(save(), Qt::LeftButton);
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("C\r\nB\r\nA\r\n\r\n"));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")),
+                 QByteArray("C\r\nB\r\nA\r\n\r\n"));
     }
 
     void anUnreadableMessageFileIsReported()
     {
-        const QString broken = makeCategory(docs(), "Subliminal", "Broken");
-        QDir().mkpath(broken + "/text.txt"); // a folder where the file should be
+        const QString broken =
+            makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Broken"));
+        QDir().mkpath(broken + QStringLiteral("/text.txt")); // a folder where the file should be
         open();
         categoriesList()->setCurrentRow(0);
-        QCOMPARE(m_editor->findChild<QListWidget *>("lstCat")->currentItem()->text(),
-                 QStringLiteral("Broken"));
+        QCOMPARE(
+            m_editor->findChild<QListWidget *>(QStringLiteral("lstCat"))->currentItem()->text(),
+            QStringLiteral("Broken"));
         QCOMPARE(m_prompter.texts(),
-                 QStringList{"Error 75 (Path/File access error) in procedure lstCat_Click of "
-                             "Form frmEditText"});
+                 QStringList{QStringLiteral(
+                     "Error 75 (Path/File access error) in procedure lstCat_Click of "
+                     "Form frmEditText")});
         QCOMPARE(titles()->count(), 0);
 
         // Saving and deleting are refused: the file is never written blind.
-        edit()->setPlainText("new");
+        edit()->setPlainText(QStringLiteral("new"));
         QTest::mouseClick(save(), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.size(), 2);
         QVERIFY(m_prompter.messages.last().text.startsWith(
-            "The messages of the category \"Broken\" cannot be read: Error 75"));
-        QVERIFY(QFileInfo(broken + "/text.txt").isDir());
+            QStringLiteral("The messages of the category \"Broken\" cannot be read: Error 75")));
+        QVERIFY(QFileInfo(broken + QStringLiteral("/text.txt")).isDir());
         QCOMPARE(m_refreshes, 0);
     }
 
@@ -215,26 +233,30 @@ private slots:
         open();
         titles()->setCurrentRow(1); // B
         // Another program changes the file while the editor is open.
-        writeBytes(m_work + "/text.txt", "A\r\nB\r\nC\r\nD\r\n");
-        edit()->setPlainText("Bz");
+        writeBytes(m_work + QStringLiteral("/text.txt"), "A\r\nB\r\nC\r\nD\r\n");
+        edit()->setPlainText(QStringLiteral("Bz"));
         QTest::mouseClick(save(), Qt::LeftButton);
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("D\r\nC\r\nBz\r\nA\r\n\r\n"));
-        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "Bz", "C", "D"}));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")),
+                 QByteArray("D\r\nC\r\nBz\r\nA\r\n\r\n"));
+        QCOMPARE(Fixtures::listTexts(titles()),
+                 QStringList({QStringLiteral("A"), QStringLiteral("Bz"), QStringLiteral("C"),
+                              QStringLiteral("D")}));
         QCOMPARE(titles()->currentItem()->text(), QStringLiteral("Bz"));
 
         // The message being edited was removed elsewhere: the edited text is added, not lost.
-        writeBytes(m_work + "/text.txt", "A\r\n");
-        edit()->setPlainText("Bzz");
+        writeBytes(m_work + QStringLiteral("/text.txt"), "A\r\n");
+        edit()->setPlainText(QStringLiteral("Bzz"));
         QTest::mouseClick(save(), Qt::LeftButton);
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("Bzz\r\nA\r\n\r\n"));
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")), QByteArray("Bzz\r\nA\r\n\r\n"));
 
         // A delete takes the one message out of the file as it is now.
-        writeBytes(m_work + "/text.txt", "A\r\nBzz\r\nE\r\n");
+        writeBytes(m_work + QStringLiteral("/text.txt"), "A\r\nBzz\r\nE\r\n");
         titles()->setCurrentRow(1);
         m_prompter.answers = {Prompter::Answer::Yes};
-        m_editor->findChild<QAction *>("mnuEditDel")->trigger();
-        QCOMPARE(readBytes(m_work + "/text.txt"), QByteArray("E\r\nA\r\n\r\n"));
-        QCOMPARE(Fixtures::listTexts(titles()), QStringList({"A", "E"}));
+        m_editor->findChild<QAction *>(QStringLiteral("mnuEditDel"))->trigger();
+        QCOMPARE(readBytes(m_work + QStringLiteral("/text.txt")), QByteArray("E\r\nA\r\n\r\n"));
+        QCOMPARE(Fixtures::listTexts(titles()),
+                 QStringList({QStringLiteral("A"), QStringLiteral("E")}));
     }
 
 private:
@@ -248,11 +270,23 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     }
     QString docs() const { return m_dir->path(); }
-    QComboBox *kinds() const { return m_editor->findChild<QComboBox *>("lstDir"); }
-    QListWidget *categoriesList() const { return m_editor->findChild<QListWidget *>("lstCat"); }
-    QListWidget *titles() const { return m_editor->findChild<QListWidget *>("lstTitle"); }
-    QPlainTextEdit *edit() const { return m_editor->findChild<QPlainTextEdit *>("txtEdit"); }
-    TaviButton *save() const { return m_editor->findChild<TaviButton *>("cmdEdit"); }
+    QComboBox *kinds() const { return m_editor->findChild<QComboBox *>(QStringLiteral("lstDir")); }
+    QListWidget *categoriesList() const
+    {
+        return m_editor->findChild<QListWidget *>(QStringLiteral("lstCat"));
+    }
+    QListWidget *titles() const
+    {
+        return m_editor->findChild<QListWidget *>(QStringLiteral("lstTitle"));
+    }
+    QPlainTextEdit *edit() const
+    {
+        return m_editor->findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"));
+    }
+    TaviButton *save() const
+    {
+        return m_editor->findChild<TaviButton *>(QStringLiteral("cmdEdit"));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingPrompter m_prompter;

@@ -5,7 +5,7 @@
 #include "platform/filesystem.h"
 #include "recordingprompter.h"
 
-#include "controls/tavibutton.h"
+#include "controls/button/tavibutton.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,16 +43,17 @@ private slots:
 
     void listsFoldersOnlyWithoutRegardToCase()
     {
-        makeCategory(docs(), "Subliminal", "Work");
-        makeCategory(docs(), "Subliminal", "health");
-        makeCategory(docs(), "Subliminal", "apple");
-        makeCategory(docs(), "Subliminal", ".hidden");
-        writeBytes(kindFolder() + "Checked.txt", "\r\n");
-        writeBytes(kindFolder() + "notes.txt", "x\r\n");
-        writeBytes(kindFolder() + ".dotfile", "x\r\n");
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("apple"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral(".hidden"));
+        writeBytes(kindFolder() + QStringLiteral("Checked.txt"), "\r\n");
+        writeBytes(kindFolder() + QStringLiteral("notes.txt"), "x\r\n");
+        writeBytes(kindFolder() + QStringLiteral(".dotfile"), "x\r\n");
 
         m_panel->Getdir();
-        QCOMPARE(names(), QStringList({"apple", "health", "Work"}));
+        QCOMPARE(names(), QStringList({QStringLiteral("apple"), QStringLiteral("health"),
+                                       QStringLiteral("Work")}));
         QCOMPARE(categories()->currentRow(), -1);
         for (const auto &entry : m_panel->tickEntries())
             QVERIFY(!entry.ticked);
@@ -80,8 +81,8 @@ private slots:
 
     void tickingRewritesTheTickFile()
     {
-        makeCategory(docs(), "Subliminal", "Work");
-        makeCategory(docs(), "Subliminal", "health");
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"));
         m_panel->Getdir();
 
         categories()->item(1)->setCheckState(Qt::Checked);
@@ -103,13 +104,14 @@ private slots:
 
         // Restoring only reads the file; it is rewritten at the next change of a tick.
         QTest::newRow("exact case only, read only")
-            << QByteArray("\r\nWork\r\nwork\r\nGone\r\n") << QStringList{"Work"}
+            << QByteArray("\r\nWork\r\nwork\r\nGone\r\n") << QStringList{QStringLiteral("Work")}
             << QByteArray("\r\nWork\r\nwork\r\nGone\r\n");
         QTest::newRow("only vanished names: left as it is")
             << QByteArray("\r\nGone\r\nOld\r\n") << QStringList{}
             << QByteArray("\r\nGone\r\nOld\r\n");
         QTest::newRow("without the leading blank line")
-            << QByteArray("Work\r\nhealth") << QStringList{"health", "Work"}
+            << QByteArray("Work\r\nhealth")
+            << QStringList{QStringLiteral("health"), QStringLiteral("Work")}
             << QByteArray("Work\r\nhealth");
         QTest::newRow("no tick file") << QByteArray() << QStringList{} << QByteArray("<missing>");
     }
@@ -119,8 +121,10 @@ private slots:
         QFETCH(QByteArray, tickBytes);
         QFETCH(QStringList, ticked);
         QFETCH(QByteArray, afterwards);
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
-        makeCategory(docs(), "Subliminal", "health", {"H2", "", "H1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"),
+                     {QStringLiteral("H2"), QStringLiteral(""), QStringLiteral("H1")});
         if (!tickBytes.isEmpty())
             writeBytes(tickFile(), tickBytes);
 
@@ -131,17 +135,19 @@ private slots:
         // The first category is selected and its messages shown, sorted, ticked or not.
         QCOMPARE(categories()->currentRow(), 0);
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("health"));
-        QCOMPARE(m_panel->messages(), QStringList({"H1", "H2"}));
+        QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("H1"), QStringLiteral("H2")}));
         QCOMPARE(m_prompter.messages.size(), 0);
     }
 
     void categoryClickLoadsMessagesAndSetsButtons()
     {
-        makeCategory(docs(), "Subliminal", "alpha", {"b", "A", "c"});
-        makeCategory(docs(), "Subliminal", "beta"); // no text.txt
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("alpha"),
+                     {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("c")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("beta")); // no text.txt
         m_panel->Getdir();
         categories()->setCurrentRow(0);
-        QCOMPARE(m_panel->messages(), QStringList({"A", "b", "c"}));
+        QCOMPARE(m_panel->messages(),
+                 QStringList({QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")}));
         messages()->setCurrentRow(1);
         QVERIFY(button("CmdDelText")->isEnabled());
 
@@ -155,25 +161,29 @@ private slots:
 
     void deleteCategoryAnsweredNoChangesNothing()
     {
-        const QString work = makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        const QString work = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                          QStringLiteral("Work"), {QStringLiteral("W1")});
         m_panel->Getdir();
         m_panel->CheckedList();
         m_prompter.answers = {Prompter::Answer::No};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.size(), 1);
         QCOMPARE(m_prompter.messages.first(),
-                 (Prompter::Message{Prompter::Icon::Question, "Delete",
-                                    "Do you want to delete this category?",
+                 (Prompter::Message{Prompter::Icon::Question, QStringLiteral("Delete"),
+                                    QStringLiteral("Do you want to delete this category?"),
                                     Prompter::Buttons::YesNo, Prompter::Answer::No, false}));
-        QVERIFY(QFile::exists(work + "/text.txt"));
-        QCOMPARE(names(), QStringList{"Work"});
+        QVERIFY(QFile::exists(work + QStringLiteral("/text.txt")));
+        QCOMPARE(names(), QStringList{QStringLiteral("Work")});
     }
 
     void deleteCategoryRemovesItsFolderAndRestoresTheOthers()
     {
-        const QString apple = makeCategory(docs(), "Subliminal", "apple", {"A1"});
-        makeCategory(docs(), "Subliminal", "health", {"H1"});
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        const QString apple = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                           QStringLiteral("apple"), {QStringLiteral("A1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"),
+                     {QStringLiteral("H1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         writeBytes(tickFile(), "\r\napple\r\nWork\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
@@ -181,50 +191,55 @@ private slots:
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
         QVERIFY(!QFileInfo::exists(apple));
-        QCOMPARE(names(), QStringList({"health", "Work"}));
-        QCOMPARE(tickedNames(), QStringList{"Work"});
+        QCOMPARE(names(), QStringList({QStringLiteral("health"), QStringLiteral("Work")}));
+        QCOMPARE(tickedNames(), QStringList{QStringLiteral("Work")});
         QCOMPARE(readBytes(tickFile()), QByteArray("\r\nWork\r\n"));
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("health"));
-        QCOMPARE(m_panel->messages(), QStringList{"H1"});
+        QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("H1")});
         QCOMPARE(m_prompter.messages.size(), 1);
     }
 
     void deleteCategoryKeepsHiddenFilesAndTheirFolder()
     {
-        const QString apple = makeCategory(docs(), "Subliminal", "apple", {"A1"});
-        writeBytes(apple + "/other.txt", "x");
-        writeBytes(apple + "/.keep", "x");
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        const QString apple = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                           QStringLiteral("apple"), {QStringLiteral("A1")});
+        writeBytes(apple + QStringLiteral("/other.txt"), "x");
+        writeBytes(apple + QStringLiteral("/.keep"), "x");
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         m_panel->Getdir();
         m_panel->CheckedList();
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
-        QVERIFY(!QFile::exists(apple + "/text.txt"));
-        QVERIFY(!QFile::exists(apple + "/other.txt"));
-        QVERIFY(QFile::exists(apple + "/.keep"));
-        QCOMPARE(names(), QStringList({"apple", "Work"}));
+        QVERIFY(!QFile::exists(apple + QStringLiteral("/text.txt")));
+        QVERIFY(!QFile::exists(apple + QStringLiteral("/other.txt")));
+        QVERIFY(QFile::exists(apple + QStringLiteral("/.keep")));
+        QCOMPARE(names(), QStringList({QStringLiteral("apple"), QStringLiteral("Work")}));
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("apple"));
         QCOMPARE(m_panel->messages(), QStringList());
     }
 
     void deletingTheOnlyTickedCategoryLeavesTheTickFile()
     {
-        makeCategory(docs(), "Subliminal", "apple", {"A1"});
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("apple"),
+                     {QStringLiteral("A1")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         writeBytes(tickFile(), "\r\napple\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
-        QCOMPARE(names(), QStringList{"Work"});
+        QCOMPARE(names(), QStringList{QStringLiteral("Work")});
         QCOMPARE(readBytes(tickFile()), QByteArray("\r\napple\r\n"));
     }
 
     void deletingTheLastCategoryLeavesAnEmptyList()
     {
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         writeBytes(tickFile(), "\r\nWork\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
@@ -242,23 +257,25 @@ private slots:
     void deletingALinkedCategoryKeepsWhatItPointsTo()
     {
         QTemporaryDir outside;
-        writeBytes(outside.filePath("text.txt"), "Keep\r\n");
+        writeBytes(outside.filePath(QStringLiteral("text.txt")), "Keep\r\n");
         QDir().mkpath(kindFolder());
-        QVERIFY(QFile::link(outside.path(), kindFolder() + "Linked"));
+        QVERIFY(QFile::link(outside.path(), kindFolder() + QStringLiteral("Linked")));
         m_panel->Getdir();
         m_panel->CheckedList();
-        QCOMPARE(m_panel->messages(), QStringList{"Keep"});
+        QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("Keep")});
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
         QCOMPARE(categories()->count(), 0);
-        QVERIFY(!QFileInfo(kindFolder() + "Linked").isSymLink());
-        QCOMPARE(readBytes(outside.filePath("text.txt")), QByteArray("Keep\r\n"));
+        QVERIFY(!QFileInfo(kindFolder() + QStringLiteral("Linked")).isSymLink());
+        QCOMPARE(readBytes(outside.filePath(QStringLiteral("text.txt"))), QByteArray("Keep\r\n"));
     }
 
     void deleteMessageWritesTheListInOrder()
     {
-        const QString work = makeCategory(docs(), "Subliminal", "Work", {"C", "A", "", "B"});
+        const QString work = makeCategory(
+            docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+            {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral(""), QStringLiteral("B")});
         m_panel->Getdir();
         m_panel->CheckedList();
         messages()->setCurrentRow(1);
@@ -266,50 +283,56 @@ private slots:
         m_prompter.answers = {Prompter::Answer::No};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.last(),
-                 (Prompter::Message{Prompter::Icon::Question, "Delete",
-                                    "Do you want to delete this message?", Prompter::Buttons::YesNo,
-                                    Prompter::Answer::No, false}));
-        QCOMPARE(m_panel->messages(), QStringList({"A", "B", "C"}));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("C\r\nA\r\n\r\nB\r\n"));
+                 (Prompter::Message{Prompter::Icon::Question, QStringLiteral("Delete"),
+                                    QStringLiteral("Do you want to delete this message?"),
+                                    Prompter::Buttons::YesNo, Prompter::Answer::No, false}));
+        QCOMPARE(m_panel->messages(),
+                 QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("C\r\nA\r\n\r\nB\r\n"));
 
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
-        QCOMPARE(m_panel->messages(), QStringList({"A", "C"}));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("A\r\nC\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("A"), QStringLiteral("C")}));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("A\r\nC\r\n\r\n"));
         QCOMPARE(messages()->currentRow(), -1);
         QVERIFY(button("CmdDelText")->isEnabled());
 
         // Pressed again at once: asked again, and the file is written from what it holds now:
         // a line another program added meanwhile stays.
-        writeBytes(work + "/text.txt", "scratch\r\nA\r\nC\r\n");
+        writeBytes(work + QStringLiteral("/text.txt"), "scratch\r\nA\r\nC\r\n");
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
         QCOMPARE(m_prompter.messages.size(), 3);
-        QCOMPARE(m_panel->messages(), QStringList({"A", "C", "scratch"}));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("A\r\nC\r\nscratch\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("A"), QStringLiteral("C"),
+                                                   QStringLiteral("scratch")}));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")),
+                 QByteArray("A\r\nC\r\nscratch\r\n\r\n"));
     }
 
     void deletingTheOnlyMessageLeavesALineEnd()
     {
-        const QString work = makeCategory(docs(), "Subliminal", "Work", {"Only"});
+        const QString work = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                          QStringLiteral("Work"), {QStringLiteral("Only")});
         m_panel->Getdir();
         m_panel->CheckedList();
         messages()->setCurrentRow(0);
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("CmdDelText"), Qt::LeftButton);
         QCOMPARE(m_panel->messages(), QStringList());
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("\r\n"));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("\r\n"));
     }
 
     void anUnreadableTickFileIsReported()
     {
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         QDir().mkpath(tickFile()); // a folder where the file should be
         m_panel->Getdir();
         m_panel->CheckedList();
         QCOMPARE(m_prompter.texts(),
-                 QStringList{"Error 75 (Path/File access error) in procedure CheckedList of "
-                             "Form frmMain"});
+                 QStringList{
+                     QStringLiteral("Error 75 (Path/File access error) in procedure CheckedList of "
+                                    "Form frmMain")});
         QCOMPARE(categories()->currentRow(), -1);
     }
 
@@ -326,8 +349,9 @@ private slots:
     void unreadableMessagesAreReportedAndKept()
     {
         QFETCH(QString, kind);
-        const QString work = makeCategory(docs(), "Subliminal", "Work");
-        const QString file = work + "/text.txt";
+        const QString work =
+            makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        const QString file = work + QStringLiteral("/text.txt");
 #ifdef Q_OS_UNIX
         if (kind == QStringLiteral("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
@@ -337,8 +361,9 @@ private slots:
         m_panel->Getdir();
         m_panel->CheckedList();
         QCOMPARE(m_prompter.texts(),
-                 QStringList{"Error 75 (Path/File access error) in procedure lstDir_Click of "
-                             "Form frmMain"});
+                 QStringList{QStringLiteral(
+                     "Error 75 (Path/File access error) in procedure lstDir_Click of "
+                     "Form frmMain")});
         QVERIFY(m_panel->isUnreadable(QStringLiteral("Work")));
         QVERIFY(categories()->item(0)->font().italic());
 
@@ -367,23 +392,28 @@ private slots:
 
     void addKeepsLinesAnotherProgramAdded()
     {
-        const QString work = makeCategory(docs(), "Subliminal", "Work", {"B"});
+        const QString work = makeCategory(docs(), QStringLiteral("Subliminal"),
+                                          QStringLiteral("Work"), {QStringLiteral("B")});
         m_panel->Getdir();
         m_panel->CheckedList();
-        QCOMPARE(m_panel->messages(), QStringList{"B"});
-        writeBytes(work + "/text.txt", "B\r\nfrom elsewhere\r\n");
+        QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("B")});
+        writeBytes(work + QStringLiteral("/text.txt"), "B\r\nfrom elsewhere\r\n");
 
         QVERIFY(m_panel->addMessage(QStringLiteral("A")));
-        QCOMPARE(readBytes(work + "/text.txt"), QByteArray("from elsewhere\r\nB\r\nA\r\n\r\n"));
-        QCOMPARE(m_panel->messages(), QStringList({"A", "B", "from elsewhere"}));
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")),
+                 QByteArray("from elsewhere\r\nB\r\nA\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("A"), QStringLiteral("B"),
+                                                   QStringLiteral("from elsewhere")}));
         QCOMPARE(messages()->currentItem()->text(), QStringLiteral("A"));
     }
 
     void mixedEncodingsSurviveAnAdd()
     {
         // A file from Windows in its Arabic code page, then a line added here in UTF-8.
-        const QString work = makeCategory(docs(), "Subliminal", "Work");
-        writeBytes(work + "/text.txt", "\xD3\xE1\xC7\xE3\r\n\xD8\xAE\xD9\x88\xD8\xA8\r\n");
+        const QString work =
+            makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        writeBytes(work + QStringLiteral("/text.txt"),
+                   "\xD3\xE1\xC7\xE3\r\n\xD8\xAE\xD9\x88\xD8\xA8\r\n");
         m_panel->Getdir();
         m_panel->CheckedList();
         QCOMPARE(m_panel->messages(),
@@ -391,7 +421,7 @@ private slots:
 
         QVERIFY(m_panel->addMessage(QStringLiteral("ok")));
         // Everything is written as UTF-8 once; nothing is encoded twice.
-        QCOMPARE(readBytes(work + "/text.txt"),
+        QCOMPARE(readBytes(work + QStringLiteral("/text.txt")),
                  QString::fromUtf8("سلام\r\nخوب\r\nok\r\n\r\n").toUtf8());
     }
 
@@ -410,18 +440,20 @@ private slots:
     {
         QFETCH(QString, linkTarget);
         QFETCH(bool, written);
-        const QString work = makeCategory(docs(), "Subliminal", "Work");
-        makeCategory(docs(), "Subliminal", "Other", {"O1"});
-        writeBytes(m_dir->filePath("outside.txt"), "mine\r\n");
+        const QString work =
+            makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Other"),
+                     {QStringLiteral("O1")});
+        writeBytes(m_dir->filePath(QStringLiteral("outside.txt")), "mine\r\n");
         const QString target = m_dir->filePath(linkTarget);
-        QVERIFY(QFile::link(target, work + "/text.txt"));
+        QVERIFY(QFile::link(target, work + QStringLiteral("/text.txt")));
         const QByteArray before = readBytes(target);
         m_panel->Getdir();
         m_panel->CheckedList();
         categories()->setCurrentRow(1); // Work
 
         QCOMPARE(m_panel->addMessage(QStringLiteral("new")), written);
-        QVERIFY(QFileInfo(work + "/text.txt").isSymLink());
+        QVERIFY(QFileInfo(work + QStringLiteral("/text.txt")).isSymLink());
         if (written) {
             QCOMPARE(readBytes(target), QByteArray("O1\r\nnew\r\n\r\n"));
             QVERIFY(m_prompter.messages.isEmpty());
@@ -440,7 +472,8 @@ private slots:
         const QByteArray raw = QFile::encodeName(kindFolder()) + "caf\xE9";
         QVERIFY(QDir().mkpath(kindFolder()));
         QCOMPARE(::mkdir(raw.constData(), 0700), 0);
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         m_panel->Getdir();
         m_panel->CheckedList();
         QCOMPARE(Fixtures::listTexts(categories()),
@@ -450,11 +483,12 @@ private slots:
         QVERIFY(m_panel->addMessage(QStringLiteral("C1")));
         const QString name = m_panel->selectedCategory();
         QVERIFY(FileSystem::holdsRawBytes(name));
-        QCOMPARE(AtomicFile::read(kindFolder() + name + "/text.txt"), QByteArray("C1\r\n\r\n"));
-        QCOMPARE(m_panel->messages(), QStringList{"C1"});
+        QCOMPARE(AtomicFile::read(kindFolder() + name + QStringLiteral("/text.txt")),
+                 QByteArray("C1\r\n\r\n"));
+        QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("C1")});
         categories()->setCurrentRow(1);
         categories()->setCurrentRow(0);
-        QCOMPARE(m_panel->messages(), QStringList{"C1"});
+        QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("C1")});
         // ...but its name cannot go into the tick file: the tick is refused.
         categories()->item(0)->setCheckState(Qt::Checked);
         QCOMPARE(categories()->item(0)->checkState(), Qt::Unchecked);
@@ -466,16 +500,17 @@ private slots:
         // The folder is deleted as any other.
         m_prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(button("cmdDelCat"), Qt::LeftButton);
-        QCOMPARE(names(), QStringList{"Work"});
-        QCOMPARE(FileSystem::folderNames(kindFolder()), QStringList{"Work"});
+        QCOMPARE(names(), QStringList{QStringLiteral("Work")});
+        QCOMPARE(FileSystem::folderNames(kindFolder()), QStringList{QStringLiteral("Work")});
     }
 #endif
 
     void aCarriageReturnInANameKeepsItsTick()
     {
         const QString name = QStringLiteral("a\rb");
-        makeCategory(docs(), "Subliminal", name, {"X"});
-        makeCategory(docs(), "Subliminal", "c", {"Y"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), name, {QStringLiteral("X")});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("c"),
+                     {QStringLiteral("Y")});
         m_panel->Getdir();
         categories()->item(0)->setCheckState(Qt::Checked);
         categories()->item(1)->setCheckState(Qt::Checked);
@@ -490,15 +525,17 @@ private slots:
 
     void anUnreadableTickFileRefusesTicks()
     {
-        makeCategory(docs(), "Subliminal", "Work", {"W1"});
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("W1")});
         QDir().mkpath(tickFile());
         m_panel->Getdir();
         categories()->item(0)->setCheckState(Qt::Checked);
         QCOMPARE(categories()->item(0)->checkState(), Qt::Unchecked);
         QCOMPARE(m_prompter.texts(),
-                 QStringList{"The ticks of \"Emphasis message\" cannot be read from Checked.txt: "
-                             "Error 75 (Path/File access error).\r\nThe tick was not changed. Try "
-                             "again once the file can be read."});
+                 QStringList{QStringLiteral(
+                     "The ticks of \"Emphasis message\" cannot be read from Checked.txt: "
+                     "Error 75 (Path/File access error).\r\nThe tick was not changed. Try "
+                     "again once the file can be read.")});
         QVERIFY(QFileInfo(tickFile()).isDir());
     }
 
@@ -517,11 +554,11 @@ private:
     }
     QListWidget *categories() const
     {
-        return m_panel->findChild<QListWidget *>("lstDir");
+        return m_panel->findChild<QListWidget *>(QStringLiteral("lstDir"));
     }
     QListWidget *messages() const
     {
-        return m_panel->findChild<QListWidget *>("lstName");
+        return m_panel->findChild<QListWidget *>(QStringLiteral("lstName"));
     }
     TaviButton *button(const char *name) const
     {

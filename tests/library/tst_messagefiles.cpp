@@ -50,14 +50,18 @@ private slots:
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("blank lines between and after")
-            << QByteArray("\r\nA1\r\n\r\n\r\nA2\r\n\r\n") << QStringList{"A1", "A2"};
-        QTest::newRow("lone CR ends a line") << QByteArray("A\rB\r\n") << QStringList{"A", "B"};
+            << QByteArray("\r\nA1\r\n\r\n\r\nA2\r\n\r\n")
+            << QStringList{QStringLiteral("A1"), QStringLiteral("A2")};
+        QTest::newRow("lone CR ends a line")
+            << QByteArray("A\rB\r\n") << QStringList{QStringLiteral("A"), QStringLiteral("B")};
         QTest::newRow("LF-only file is one line")
-            << QByteArray("A\nB\nC\n") << QStringList{"A\nB\nC\n"};
-        QTest::newRow("last line without an end") << QByteArray("A\r\nB") << QStringList{"A", "B"};
-        QTest::newRow("spaces kept") << QByteArray("  \r\n x \r\n") << QStringList{"  ", " x "};
+            << QByteArray("A\nB\nC\n") << QStringList{QStringLiteral("A\nB\nC\n")};
+        QTest::newRow("last line without an end")
+            << QByteArray("A\r\nB") << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("spaces kept") << QByteArray("  \r\n x \r\n")
+                                     << QStringList{QStringLiteral("  "), QStringLiteral(" x ")};
         QTest::newRow("tick file without leading blank")
-            << QByteArray("H\r\nW") << QStringList{"H", "W"};
+            << QByteArray("H\r\nW") << QStringList{QStringLiteral("H"), QStringLiteral("W")};
         QTest::newRow("only CR LF") << QByteArray("\r\n") << QStringList{};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("legacy code page")
@@ -95,14 +99,19 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
 
         QTest::newRow("C added to A, B")
-            << messageTextInReverseListOrder({"A", "B", "C"}) << QByteArray("C\r\nB\r\nA\r\n\r\n");
+            << messageTextInReverseListOrder(
+                   {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+            << QByteArray("C\r\nB\r\nA\r\n\r\n");
         QTest::newRow("B deleted from A, B, C")
-            << messageTextInListOrder({"A", "C"}) << QByteArray("A\r\nC\r\n\r\n");
+            << messageTextInListOrder({QStringLiteral("A"), QStringLiteral("C")})
+            << QByteArray("A\r\nC\r\n\r\n");
         QTest::newRow("last message deleted") << messageTextInListOrder({}) << QByteArray("\r\n");
-        QTest::newRow("ticks on health and Work")
-            << tickText({{"health", true}, {"Joy", false}, {"Work", true}})
-            << QByteArray("\r\nhealth\r\nWork\r\n");
-        QTest::newRow("no ticks") << tickText({{"health", false}}) << QByteArray("\r\n");
+        QTest::newRow("ticks on health and Work") << tickText({{QStringLiteral("health"), true},
+                                                               {QStringLiteral("Joy"), false},
+                                                               {QStringLiteral("Work"), true}})
+                                                  << QByteArray("\r\nhealth\r\nWork\r\n");
+        QTest::newRow("no ticks") << tickText({{QStringLiteral("health"), false}})
+                                  << QByteArray("\r\n");
         QTest::newRow("written as UTF-8") << messageTextInListOrder({QString::fromUtf8("سلام")})
                                           << QByteArray("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\r\n\r\n");
     }
@@ -131,13 +140,15 @@ private slots:
 
     void saveIntoVanishedFolderShowsTheError()
     {
-        const QString folder = Fixtures::makeCategory(m_dir.path(), QStringLiteral("Subliminal"),
-                                                      QStringLiteral("Work"), {"A"});
+        const QString folder =
+            Fixtures::makeCategory(m_dir.path(), QStringLiteral("Subliminal"),
+                                   QStringLiteral("Work"), {QStringLiteral("A")});
         QVERIFY(QDir(folder).removeRecursively());
         const QString path = folder + QStringLiteral("/text.txt");
 
-        QVERIFY(!ReplaceLibraryFile(m_prompter, messageTextInListOrder({"A", "B"}), path,
-                                    m_dir.path()));
+        QVERIFY(!ReplaceLibraryFile(
+            m_prompter, messageTextInListOrder({QStringLiteral("A"), QStringLiteral("B")}), path,
+            m_dir.path()));
         QCOMPARE(m_prompter.messages.size(), 1);
         const Prompter::Message &box = m_prompter.messages.first();
         QCOMPARE(box.icon, Prompter::Icon::Critical);
@@ -163,14 +174,16 @@ private slots:
         struct rlimit small = saved;
         small.rlim_cur = 4;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool savedOk = ReplaceLibraryFile(m_prompter, messageTextInListOrder({"A", "B", "C"}),
-                                                path, m_dir.path());
+        const bool savedOk = ReplaceLibraryFile(
+            m_prompter,
+            messageTextInListOrder({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}),
+            path, m_dir.path());
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!savedOk);
         QCOMPARE(readBytes(path), previous);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"text.txt"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("text.txt")});
         QCOMPARE(m_prompter.messages.size(), 1);
         QCOMPARE(m_prompter.messages.first().title, QStringLiteral("Error"));
         QVERIFY(m_prompter.messages.first().text.startsWith(QStringLiteral("Error ")));

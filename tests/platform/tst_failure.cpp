@@ -42,18 +42,18 @@ private slots:
     {
         QStringList ran;
         QVERIFY(!stopSilently([&] {
-            ran << "a";
+            ran << QStringLiteral("a");
             throw SunveilError(SunveilError::PermissionDenied);
-            ran << "b";
+            ran << QStringLiteral("b");
         }));
-        QVERIFY(!ignoreEach({[&] { ran << "1"; },
+        QVERIFY(!ignoreEach({[&] { ran << QStringLiteral("1"); },
                              [&] { throw SunveilError(SunveilError::TypeMismatch); },
                              [&] {
-                                 ran << "3";
+                                 ran << QStringLiteral("3");
                              }}));
-        QCOMPARE(ran, QStringList({"a", "1", "3"}));
+        QCOMPARE(ran, QStringList({QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("3")}));
         QVERIFY(ignoreEach({[&] {
-            ran << "4";
+            ran << QStringLiteral("4");
         }}));
     }
 
@@ -89,12 +89,17 @@ private slots:
         const auto numberFor = [](const QString &path, SunveilError::Access access) {
             return SunveilError::forFile(path, access, QFileDevice::OpenError).number();
         };
-        QCOMPARE(numberFor(dir.filePath("none.txt"), SunveilError::Access::Read), 53);
-        QCOMPARE(numberFor(dir.filePath("gone/none.txt"), SunveilError::Access::Read), 76);
-        QCOMPARE(numberFor(dir.filePath("gone/none.txt"), SunveilError::Access::Write), 76);
+        QCOMPARE(numberFor(dir.filePath(QStringLiteral("none.txt")), SunveilError::Access::Read),
+                 53);
+        QCOMPARE(
+            numberFor(dir.filePath(QStringLiteral("gone/none.txt")), SunveilError::Access::Read),
+            76);
+        QCOMPARE(
+            numberFor(dir.filePath(QStringLiteral("gone/none.txt")), SunveilError::Access::Write),
+            76);
         QCOMPARE(numberFor(dir.path(), SunveilError::Access::Read), 75);
-        QCOMPARE(SunveilError::forFile(dir.filePath("x"), SunveilError::Access::Write,
-                                       QFileDevice::ResourceError)
+        QCOMPARE(SunveilError::forFile(dir.filePath(QStringLiteral("x")),
+                                       SunveilError::Access::Write, QFileDevice::ResourceError)
                      .number(),
                  61);
     }

@@ -25,13 +25,17 @@ private slots:
     void savedInKeyOrder()
     {
         const SettingsFile file(m_dir.filePath(QStringLiteral("Settings.ini")));
-        QVERIFY(file.save({"10", "abc", "255", "Tahoma", "17", "-1", "On", "0"}));
+        QVERIFY(file.save({QStringLiteral("10"), QStringLiteral("abc"), QStringLiteral("255"),
+                           QStringLiteral("Tahoma"), QStringLiteral("17"), QStringLiteral("-1"),
+                           QStringLiteral("On"), QStringLiteral("0")}));
         QCOMPARE(readBytes(file.path()),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=abc\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=On\r\n"
                             "Options=0\r\n"));
         QCOMPARE(file.load(),
-                 SettingsValues({"10", "abc", "255", "Tahoma", "17", "-1", "On", "0"}));
+                 SettingsValues({QStringLiteral("10"), QStringLiteral("abc"), QStringLiteral("255"),
+                                 QStringLiteral("Tahoma"), QStringLiteral("17"),
+                                 QStringLiteral("-1"), QStringLiteral("On"), QStringLiteral("0")}));
     }
 
     void loadsWhatIsThere()
@@ -74,7 +78,9 @@ private slots:
     void failedSaveReportsFalse()
     {
         const SettingsFile file(m_dir.filePath(QStringLiteral("gone/Settings.ini")));
-        QVERIFY(!file.save({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QVERIFY(!file.save({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                            QStringLiteral("7"), QStringLiteral("8")}));
         QVERIFY(!QFile::exists(file.path()));
     }
 
@@ -85,7 +91,9 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         const SettingsFile file(path);
         QCOMPARE(file.load(), SettingsValues()); // at once, as if there were no file
-        QVERIFY(!file.save({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QVERIFY(!file.save({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                            QStringLiteral("7"), QStringLiteral("8")}));
         QVERIFY(!QFileInfo(path).isFile());
     }
 #endif
@@ -93,8 +101,12 @@ private slots:
     void aPastedLineBreakIsNeverWritten()
     {
         const SettingsFile file(m_dir.filePath(QStringLiteral("pasted.ini")));
-        QVERIFY(file.save({"1", "2", "3", "4", "5", "6", "7", "8"}));
-        QVERIFY(!file.save({"5\r\n[Evil]\r\nColor=0", "2", "3", "4", "5", "6", "7", "8"}));
+        QVERIFY(file.save({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                           QStringLiteral("7"), QStringLiteral("8")}));
+        QVERIFY(!file.save({QStringLiteral("5\r\n[Evil]\r\nColor=0"), QStringLiteral("2"),
+                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                            QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}));
         QCOMPARE(file.load().showTime, QStringLiteral("1"));
     }
 

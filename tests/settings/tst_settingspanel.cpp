@@ -1,4 +1,4 @@
-#include "controls/updown.h"
+#include "controls/updown/updown.h"
 #include "fixtures.h"
 #include "recordingprompter.h"
 #include "settings/settingspanel.h"
@@ -24,9 +24,9 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
-        m_context =
-            AppContext{m_dir->path(), m_dir->path(), QString(), m_dir->filePath("Settings.ini"),
-                       &m_prompter,   1000};
+        m_context = AppContext{m_dir->path(), m_dir->path(),
+                               QString(),     m_dir->filePath(QStringLiteral("Settings.ini")),
+                               &m_prompter,   1000};
         m_panel = std::make_unique<SettingsPanel>(m_context);
     }
 
@@ -108,7 +108,7 @@ private slots:
 
         // Typed letters are kept and saved as typed; the up-down keeps its value.
         box->clear();
-        QTest::keyClicks(box, "abc");
+        QTest::keyClicks(box, QStringLiteral("abc"));
         QCOMPARE(upDown->value(), 60);
         QVERIFY(readBytes(m_context.settingsFile).contains("\r\nInvertal=abc\r\n"));
         QVERIFY(intervalChanged.size() >= 3);
