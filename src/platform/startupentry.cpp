@@ -1,6 +1,7 @@
 #include "startupentry.h"
 
 #include "atomicfile.h"
+#include "buildinfo.h"
 #include "sunveilerror.h"
 
 #include <QDir>
@@ -8,6 +9,32 @@
 #include <QFileInfo>
 
 namespace StartupEntry {
+
+#ifndef Q_OS_WIN
+namespace {
+
+// A desktop entry's string value: backslashes and the control characters a line cannot hold are
+// escaped.
+QString stringValue(const QString &text)
+{
+    QString value;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            value += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            value += QStringLiteral("\\n");
+        else if (c == u'\t')
+            value += QStringLiteral("\\t");
+        else if (c == u'\r')
+            value += QStringLiteral("\\r");
+        else
+            value += c;
+    }
+    return value;
+}
+
+} // namespace
+#endif
 
 QString path(const QString &startupFolder)
 {
@@ -61,7 +88,11 @@ void write(const QString &startupFolder, const QString &programPath)
                                          "Exec=%1\n"
                                          "Terminal=false\n")
                               .arg(execValue(programPath));
-    AtomicFile::write(path(startupFolder), entry.toUtf8());
+    // The menu's icon, the program whose absence makes desktops skip the entry, GNOME's switch.
+    const QString launcher =
+        QStringLiteral("Icon=%1\nTryExec=%2\nX-GNOME-Autostart-enabled=true\n")
+            .arg(stringValue(BuildInfo::applicationId.toString()), stringValue(programPath));
+    AtomicFile::write(path(startupFolder), (entry + launcher).toUtf8());
 #endif
 }
 
