@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "buildinfo.h"
 
 #include <QProcess>
 #include <QTest>
@@ -88,7 +89,7 @@ private slots:
     void answers()
     {
         const CommandLine version = CommandLine::parse({u"sunveil"_s, u"--version"_s});
-        QCOMPARE(version.output(), QStringLiteral("Sunveil 1.0\n"));
+        QCOMPARE(version.output(), QStringLiteral("Sunveil %1\n").arg(BuildInfo::version));
         QVERIFY(!version.outputIsError());
 
         const CommandLine help = CommandLine::parse({u"/opt/x/sunveil"_s, u"-h"_s});
@@ -120,7 +121,8 @@ private slots:
         const QString sunveil = QStringLiteral(SUNVEIL_EXECUTABLE);
         const QString help = QStringLiteral(SUNVEIL_HELP_EXECUTABLE);
         QTest::newRow("version") << sunveil << QStringList{u"--version"_s} << QString() << 0
-                                 << QByteArray("Sunveil 1.0\n") << QByteArray();
+                                 << "Sunveil " + BuildInfo::version.toUtf8() + '\n'
+                                 << QByteArray();
         QTest::newRow("unknown option")
             << sunveil << QStringList{u"--bogus"_s} << QString() << 2 << QByteArray()
             << QByteArray("sunveil: Unknown option 'bogus'. Try 'sunveil --help'.\n");
