@@ -1,5 +1,8 @@
+#include "app/commandline.h"
 #include "app/frmmain.h"
+#include "buildinfo.h"
 #include "look/fonts.h"
+#include "platform/displaycheck.h"
 #include "platform/messageboxprompter.h"
 #include "platform/platformcontext.h"
 #include "platform/singleinstance.h"
@@ -8,11 +11,42 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+
+namespace {
+
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The command line is answered, and the display looked for, before Qt needs one.
+    const QStringList arguments = commandLineArguments(argc, argv);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.request() != CommandLine::Request::Run) {
+        std::fputs(qPrintable(commandLine.output()), commandLine.outputIsError() ? stderr : stdout);
+        return commandLine.exitCode();
+    }
     preferX11OnWayland();
+    const QString noDisplay = DisplayCheck::problem(DisplayCheck::target(arguments), false);
+    if (!noDisplay.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("Sunveil needs an X11 display; none was found (%1).\n")
+                                  .arg(noDisplay)),
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sunveil"));
+    QApplication::setApplicationVersion(BuildInfo::version.toString());
+    QGuiApplication::setDesktopFileName(BuildInfo::applicationId.toString());
     loadTahoma();
     MessageBoxPrompter prompter;
     const AppContext context = platformContext(prompter);

@@ -1,15 +1,33 @@
+#include "buildinfo.h"
 #include "frmhelp.h"
 #include "helpfolder.h"
 #include "look/fonts.h"
+#include "platform/displaycheck.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 // The Help program: one window showing the help pages. It reads no arguments of its own and keeps
 // no state; closing the window ends it.
 int main(int argc, char *argv[])
 {
+    // Without a display Qt would abort; say what is missing instead. Help does well on Wayland too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString noDisplay = DisplayCheck::problem(DisplayCheck::target(arguments), true);
+    if (!noDisplay.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("Sunveil Help needs a display; none was found (%1).\n")
+                                  .arg(noDisplay)),
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sunveil Help"));
+    QApplication::setApplicationVersion(BuildInfo::version.toString());
+    QGuiApplication::setDesktopFileName(BuildInfo::helpApplicationId.toString());
     loadTahoma();
     frmHelp window(helpProgramFolder(QApplication::applicationDirPath()));
     window.show();

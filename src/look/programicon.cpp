@@ -11,6 +11,13 @@ QPixmap programPicture(int size)
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    paintProgramPicture(painter, size);
+    return pixmap;
+}
+
+void paintProgramPicture(QPainter &painter, qreal size)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
 
@@ -39,7 +46,7 @@ QPixmap programPicture(int size)
     veil.closeSubpath();
     painter.setBrush(QColor(90, 70, 170, 200));
     painter.drawPath(veil);
-    return pixmap;
+    painter.restore();
 }
 
 QIcon programIcon()

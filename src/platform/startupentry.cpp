@@ -1,6 +1,7 @@
 #include "startupentry.h"
 
 #include "atomicfile.h"
+#include "buildinfo.h"
 #include "sunveilerror.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 namespace StartupEntry {
+
 
 QString path(const QString &startupFolder)
 {
@@ -89,7 +91,11 @@ void write(const QString &startupFolder, const QString &programPath)
                                          "Exec=%1\n"
                                          "Terminal=false\n")
                               .arg(execValue(programPath));
-    AtomicFile::write(path(startupFolder), entry.toUtf8());
+    // The menu's icon, the program whose absence makes desktops skip the entry, GNOME's switch.
+    const QString launcher =
+        QStringLiteral("Icon=%1\nTryExec=%2\nX-GNOME-Autostart-enabled=true\n")
+            .arg(stringValue(BuildInfo::applicationId.toString()), stringValue(programPath));
+    AtomicFile::write(path(startupFolder), (entry + launcher).toUtf8());
 #endif
 }
 

@@ -1,3 +1,4 @@
+#include "buildinfo.h"
 #include "fixtures.h"
 #include "platform/programstarter.h"
 #include "platform/singleinstance.h"
@@ -5,6 +6,8 @@
 #include "platform/sunveilerror.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +83,50 @@ private slots:
         StartupEntry::remove(folder);
         QVERIFY(!QFile::exists(entry));
         StartupEntry::remove(folder); // already gone: nothing to do, no failure
+    }
+
+    // The entry names the icon, the program to look for before starting and GNOME's switch, and
+    // desktop-file-validate (where installed) finds nothing wrong with it.
+    void entryValidates_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("tryExec");
+        QTest::newRow("plain") << QStringLiteral("/opt/sunveil/sunveil")
+                               << QByteArray("/opt/sunveil/sunveil");
+        QTest::newRow("spaces") << QStringLiteral("/home/a b/My Programs/sunveil")
+                                << QByteArray("/home/a b/My Programs/sunveil");
+        QTest::newRow("shell and field characters")
+            << QStringLiteral("/x/50% $HOME 'q' \"d\"/sunveil")
+            << QByteArray("/x/50% $HOME 'q' \"d\"/sunveil");
+        QTest::newRow("backslash")
+            << QStringLiteral("/x\\y/sunveil") << QByteArray("/x\\\\y/sunveil");
+        QTest::newRow("not ASCII") << QStringLiteral("/home/\u00e9l\u00e8ve/sunveil")
+                                   << QByteArray("/home/\xc3\xa9l\xc3\xa8ve/sunveil");
+    }
+
+    void entryValidates()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, tryExec);
+        QTemporaryDir dir;
+        StartupEntry::write(dir.path(), path);
+        const QString entry = StartupEntry::path(dir.path());
+        const QByteArray bytes = Fixtures::readBytes(entry);
+        QVERIFY(bytes.contains("\nIcon=" + BuildInfo::applicationId.toUtf8() + '\n'));
+        QVERIFY(bytes.contains("\nTryExec=" + tryExec + '\n'));
+        QVERIFY(bytes.endsWith("\nX-GNOME-Autostart-enabled=true\n"));
+
+        const QString validator =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate is not installed (Debian: desktop-file-utils)");
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(validator, {entry});
+        QVERIFY(process.waitForFinished(30000));
+        const QByteArray said = process.readAll();
+        QVERIFY2(said.isEmpty(), said.constData());
+        QCOMPARE(process.exitCode(), 0);
     }
 
     void missingProgramIsNotFound()
