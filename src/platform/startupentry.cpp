@@ -10,7 +10,6 @@
 
 namespace StartupEntry {
 
-
 QString path(const QString &startupFolder)
 {
 #ifdef Q_OS_WIN

@@ -1,8 +1,8 @@
 // Writes the icon files of the desktop entries, drawn by the same code that paints the icons in
 // the running programs: a hicolor theme tree with PNG files of every size and a scalable SVG.
 //   iconexport OUTPUT-FOLDER PROGRAM-ICON-NAME HELP-ICON-NAME
-#include "look/programicon.h"
 #include "help/helpicon.h"
+#include "look/programicon.h"
 
 #include <QDir>
 #include <QGuiApplication>
