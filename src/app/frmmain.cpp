@@ -10,6 +10,7 @@
 #include "library/frmaddtext.h"
 #include "library/frmedittext.h"
 #include "library/kindpanel.h"
+#include "library/kindpanels.h"
 #include "library/libraryfolders.h"
 #include "look/commandbutton.h"
 #include "look/fonts.h"
@@ -30,15 +31,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QTabBar>
 #include <QTimer>
 
 namespace {
-
-// Where the panel of the chosen tab stands; the others wait far to the left, hidden.
-constexpr int PanelLeft = 2520;
-constexpr int PanelTop = 480;
-constexpr int PanelAwayLeft = -20000;
 
 TaviButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                        CommandIcon icon, QRect place)
@@ -57,10 +52,7 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     , m_exit([] { QCoreApplication::exit(0); })
     , OrlaFrames1(OrlaFramesInstances::makeButtonColumnFrame(this))
     , OrlaFrames2(OrlaFramesInstances::makeSettingsFrame(this))
-    , TabStrip1(new QTabBar(this))
-    , OptionsFrames{}
-    , m_panels{}
-    , lblCat(new QLabel(QStringLiteral("0"), this))
+    , m_kindPanels(new KindPanels(context, this))
     , cmdStart(makeButton(OrlaFrames1, QStringLiteral("cmdStart"), QStringLiteral("Start"),
                           CommandIcon::Start, twipsRect(240, 240, 1530, 495)))
     , cmdStop(makeButton(OrlaFrames1, QStringLiteral("cmdStop"), QStringLiteral("Stop"),
@@ -68,8 +60,8 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     , tavibutton9(makeButton(OrlaFrames1, QStringLiteral("tavibutton9"), QStringLiteral("Edit"),
                              CommandIcon::Edit, twipsRect(240, 1800, 1530, 495)))
     , m_settings(new SettingsPanel(context, OrlaFrames2))
-    , m_flash(new FlashHost(context, *this, this))
-    , m_cycle(new DisplayCycle(context, *this, *this, *m_flash, this))
+    , m_flash(new FlashHost(context, *m_settings, this))
+    , m_cycle(new DisplayCycle(context, *m_kindPanels, *m_settings, *m_flash, this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sunveil V1.0"));
@@ -77,28 +69,13 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     // Outer size 9105 x 8055 twips: a client area of 8985 x 7545.
     setFixedSize(twipsToPixels(8985), twipsToPixels(7545));
 
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setGeometry(twipsRect(2400, 120, 6495, 4695));
-    TabStrip1->setDrawBase(false);
-    for (const MessageKind kind : AllMessageKinds) {
-        const auto i = static_cast<std::size_t>(kindIndex(kind));
-        TabStrip1->addTab(QString::fromUtf16(kindInfo(kind).tabCaption));
-        OrlaFrames *frame = OrlaFramesInstances::makeKindPanelFrame(this, kindIndex(kind));
-        OptionsFrames.at(i) = frame;
-        auto *kindPanel = new KindPanel(context, kind, frame);
-        kindPanel->setGeometry(frame->rect());
-        m_panels.at(i) = kindPanel;
-        connect(kindPanel, &KindPanel::addCategoryRequested, this, &FrmMain::openAddCategory);
-        connect(kindPanel, &KindPanel::addMessageRequested, this, &FrmMain::openAddMessage);
-    }
-    lblCat->setObjectName(QStringLiteral("lblCat"));
-    lblCat->hide();
+    connect(m_kindPanels, &KindPanels::addCategoryRequested, this, &FrmMain::openAddCategory);
+    connect(m_kindPanels, &KindPanels::addMessageRequested, this, &FrmMain::openAddMessage);
 
     m_settings->setObjectName(QStringLiteral("settingsPanel"));
     m_settings->setGeometry(OrlaFrames2->rect());
     cmdStop->setEnabled(false);
 
-    connect(TabStrip1, &QTabBar::currentChanged, this, &FrmMain::tabSwitch);
     connect(tavibutton9, &TaviButton::Click, this, &FrmMain::openEditor);
     connect(cmdStart, &TaviButton::Click, m_cycle, &DisplayCycle::start);
     connect(cmdStop, &TaviButton::Click, m_cycle, &DisplayCycle::stop);
@@ -254,12 +231,10 @@ void FrmMain::startUp()
     AtomicFile::removeStaleTemporaries(m_context.startupFolder, started);
 
     TrayIcon1->setTray(true);
-    for (KindPanel *kindPanel : m_panels)
-        kindPanel->Getdir();
+    m_kindPanels->fillLists();
     m_settings->LoadSettings();
-    panel(MessageKind::Emphasis).selectFirstCategory();
-    for (KindPanel *kindPanel : m_panels)
-        kindPanel->CheckedList();
+    m_kindPanels->selectFirstEmphasisCategory();
+    m_kindPanels->restoreTicks();
     if (m_settings->autoStart() == QStringLiteral("On")) {
         // The entry is written again, then the display starts and the window stays hidden.
         onStartUpClicked(true);
@@ -270,89 +245,21 @@ void FrmMain::startUp()
     show();
 }
 
-KindPanel &FrmMain::panel(MessageKind kind) const
-{
-    return *m_panels.at(static_cast<std::size_t>(kindIndex(kind)));
-}
-
-KindPanel &FrmMain::currentPanel() const
-{
-    MessageKind kind = MessageKind::Emphasis;
-    kindFromIndex(lblCat->text().toInt(), &kind);
-    return panel(kind);
-}
-
-QList<LibraryFiles::TickEntry> FrmMain::categories(MessageKind kind) const
-{
-    return panel(kind).tickEntries();
-}
-
-void FrmMain::tabSwitch(int index)
-{
-    lblCat->setText(QString::number(index));
-    for (int i = 0; i < TabStrip1->count(); ++i) {
-        QWidget *frame = OptionsFrames.at(static_cast<std::size_t>(i));
-        if (i == index) {
-            frame->move(twipsToPixels(PanelLeft), twipsToPixels(PanelTop));
-            frame->setVisible(true);
-        } else {
-            frame->move(twipsToPixels(PanelAwayLeft), frame->y());
-            frame->setVisible(false);
-        }
-    }
-    currentPanel().selectFirstCategory();
-}
-
 void FrmMain::openAddCategory()
 {
-    FrmAddCat dialog(*m_context.prompter, currentPanel(), this);
+    FrmAddCat dialog(*m_context.prompter, m_kindPanels->currentPanel(), this);
     dialog.exec();
 }
 
 void FrmMain::openAddMessage()
 {
-    FrmAddText dialog(*m_context.prompter, currentPanel(), this);
+    FrmAddText dialog(*m_context.prompter, m_kindPanels->currentPanel(), this);
     dialog.exec();
 }
 
 void FrmMain::openEditor()
 {
     FrmEditText editor(
-        m_context, [this] { currentPanel().refreshMessages(); }, this);
+        m_context, [this] { m_kindPanels->currentPanel().refreshMessages(); }, this);
     editor.exec();
-}
-
-MessageKind FrmMain::displayKind() const
-{
-    return m_settings->displayKind();
-}
-
-QString FrmMain::intervalText() const
-{
-    return m_settings->intervalText();
-}
-
-QString FrmMain::showTimeText() const
-{
-    return m_settings->showTimeText();
-}
-
-QString FrmMain::fontName() const
-{
-    return m_settings->fontName();
-}
-
-QString FrmMain::fontSizeText() const
-{
-    return m_settings->fontSizeText();
-}
-
-quint32 FrmMain::color() const
-{
-    return m_settings->color();
-}
-
-int FrmMain::location() const
-{
-    return m_settings->location();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "display/displaysettings.h"
-#include "display/kindsource.h"
+#include "library/messagekind.h"
 #include "platform/appcontext.h"
 
 #include <QWidget>
@@ -12,6 +11,7 @@
 class DisplayCycle;
 class FlashHost;
 class KindPanel;
+class KindPanels;
 class OrlaFrames;
 class QAction;
 class QLabel;
@@ -24,7 +24,7 @@ class TrayIcon;
 // The main window: the command buttons, the three kind panels behind the tab strip, the settings
 // panel and the display cycle they drive, and the notification icon it hides to. The cycle reads
 // the ticks of the panels' category lists.
-class FrmMain final : public QWidget, public DisplaySettings, public KindSource
+class FrmMain final : public QWidget
 {
     Q_OBJECT
 
@@ -38,9 +38,7 @@ public:
     // window shown.
     void startUp();
 
-    KindPanel &panel(MessageKind kind) const;
-    // The panel of the chosen tab, as the active-kind label says.
-    KindPanel &currentPanel() const;
+    KindPanels &kindPanels() const { return *m_kindPanels; }
 
     // Brings the window back in its normal state, in front.
     void restore();
@@ -59,23 +57,12 @@ public:
     void setTrayAvailable(std::function<bool()> available);
     void setExitHandler(std::function<void()> exit);
 
-    MessageKind displayKind() const override;
-    QString intervalText() const override;
-    QString showTimeText() const override;
-    QString fontName() const override;
-    QString fontSizeText() const override;
-    quint32 color() const override;
-    int location() const override;
-
-    QList<LibraryFiles::TickEntry> categories(MessageKind kind) const override;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void buildShell();
-    void tabSwitch(int index);
     void openAddCategory();
     void openAddMessage();
     void openEditor();
@@ -89,10 +76,7 @@ private:
     std::function<void()> m_exit;
     OrlaFrames *OrlaFrames1;
     OrlaFrames *OrlaFrames2;
-    QTabBar *TabStrip1;
-    std::array<OrlaFrames *, 3> OptionsFrames;
-    std::array<KindPanel *, 3> m_panels;
-    QLabel *lblCat;
+    KindPanels *m_kindPanels;
     TaviButton *cmdStart;
     TaviButton *cmdStop;
     TaviButton *tavibutton9;

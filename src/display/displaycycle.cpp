@@ -1,8 +1,8 @@
 #include "displaycycle.h"
 
-#include "displaysettings.h"
-#include "kindsource.h"
+#include "library/kindsource.h"
 #include "messageshower.h"
+#include "settings/displaysettings.h"
 
 #include "library/libraryfiles.h"
 #include "library/librarypaths.h"

@@ -1,7 +1,7 @@
 #include "flashwindow.h"
 
-#include "displaysettings.h"
 #include "flashplacement.h"
+#include "settings/displaysettings.h"
 
 #include "platform/colorvalue.h"
 #include "platform/numbertext.h"

@@ -2,6 +2,7 @@
 
 #include "library/messagekind.h"
 #include "platform/appcontext.h"
+#include "settings/displaysettings.h"
 #include "settings/settingsfile.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ class UpDown;
 // The settings in force: which kind is shown, where, in which font, size and colour, how long
 // each message stays and how long the pause between messages is. Every change is written to the
 // settings file at once; the file is read once, at start-up.
-class SettingsPanel final : public QWidget
+class SettingsPanel final : public QWidget, public DisplaySettings
 {
     Q_OBJECT
 
@@ -26,13 +27,13 @@ public:
     explicit SettingsPanel(const AppContext &context, QWidget *parent = nullptr);
 
     // What the display reads, always at the moment of use.
-    MessageKind displayKind() const;
-    QString intervalText() const;
-    QString showTimeText() const;
-    QString fontName() const;
-    QString fontSizeText() const;
-    quint32 color() const { return m_color; }
-    int location() const;
+    MessageKind displayKind() const override;
+    QString intervalText() const override;
+    QString showTimeText() const override;
+    QString fontName() const override;
+    QString fontSizeText() const override;
+    quint32 color() const override { return m_color; }
+    int location() const override;
     QString autoStart() const { return m_autoStart; }
     void setAutoStart(const QString &state);
 

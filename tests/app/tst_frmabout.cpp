@@ -1,4 +1,5 @@
 #include "app/frmabout.h"
+#include "fixtures.h"
 #include "recordingprompter.h"
 
 #include <QLabel>
@@ -11,7 +12,7 @@ class TestFrmAbout final : public QObject
 private slots:
     void init()
     {
-        m_context = AppContext{QString(), QString(), QString(), QString(), &m_prompter, 1000};
+        m_context = Fixtures::context(m_prompter, QString(), 1000);
         m_opened.clear();
         m_about = std::make_unique<FrmAbout>(m_context);
         m_about->setNavigator([this](const QString &target) { m_opened.append(target); });

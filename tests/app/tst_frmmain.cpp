@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 #include "fixtures.h"
 #include "library/kindpanel.h"
+#include "library/kindpanels.h"
 #include "recordingprompter.h"
 
 #include "controls/button/tavibutton.h"
@@ -30,12 +31,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
-        m_context = AppContext{m_dir->path(),
-                               m_dir->path(),
-                               m_dir->filePath(QStringLiteral("Startup")),
-                               m_dir->filePath(QStringLiteral("Settings.ini")),
-                               &m_prompter,
-                               10};
+        m_context = Fixtures::context(m_prompter, m_dir->path());
         makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
                      {QStringLiteral("W1")});
         makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("health"),
@@ -110,7 +106,8 @@ private slots:
         QVERIFY(frame(2)->isHidden());
         QCOMPARE(list("lstDirSuccess")->currentRow(), 0);
         QCOMPARE(Fixtures::listTexts(list("lstNameSuccess")), QStringList{QStringLiteral("A1")});
-        QCOMPARE(&m_window->currentPanel(), &m_window->panel(MessageKind::Successful));
+        QCOMPARE(&m_window->kindPanels().currentPanel(),
+                 &m_window->kindPanels().panel(MessageKind::Successful));
 
         tabs()->setCurrentIndex(2); // a kind without categories
         QCOMPARE(label("lblCat")->text(), QStringLiteral("2"));
@@ -196,7 +193,7 @@ private:
     QStringList ticked(MessageKind kind) const
     {
         QStringList names;
-        for (const auto &entry : m_window->categories(kind)) {
+        for (const auto &entry : m_window->kindPanels().categories(kind)) {
             if (entry.ticked)
                 names.append(entry.name);
         }

@@ -2,6 +2,7 @@
 #include "controls/tray/trayicon.h"
 #include "display/displaycycle.h"
 #include "fixtures.h"
+#include "library/kindpanels.h"
 #include "recordingprompter.h"
 
 #include "platform/startupentry.h"
@@ -27,15 +28,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
         m_exits = 0;
-        m_context = AppContext{m_dir->filePath(QStringLiteral("Documents")),
-                               m_dir->filePath(QStringLiteral("program")),
-                               m_dir->filePath(QStringLiteral("autostart")),
-                               m_dir->filePath(QStringLiteral("program/Settings.ini")),
-                               &m_prompter,
-                               1000,
-                               m_dir->filePath(QStringLiteral("program/sunveil"))};
-        QDir().mkpath(m_context.programFolder);
-        QDir().mkpath(m_context.documentsFolder);
+        m_context = Fixtures::context(m_prompter, m_dir->path(), 1000);
     }
 
     void cleanup()
@@ -222,7 +215,7 @@ private slots:
         m_window->startUp();
         QCOMPARE(m_window->isVisible(), autoStart == QStringLiteral("Off"));
         QCOMPARE(m_window->cycle().isRunning(), autoStart == QStringLiteral("On"));
-        QCOMPARE(m_window->categories(MessageKind::Instructive).size(), 30);
+        QCOMPARE(m_window->kindPanels().categories(MessageKind::Instructive).size(), 30);
         QCOMPARE(m_prompter.messages.size(), 0);
         for (const QString &path : std::as_const(files)) {
             QCOMPARE(readBytes(path), bytes.value(path));

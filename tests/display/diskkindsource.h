@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/kindsource.h"
+#include "library/kindsource.h"
 #include "library/librarypaths.h"
 #include "platform/sunveilerror.h"
 

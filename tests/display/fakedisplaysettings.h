@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/displaysettings.h"
+#include "settings/displaysettings.h"
 
 // Settings a test sets directly.
 struct FakeDisplaySettings final : DisplaySettings

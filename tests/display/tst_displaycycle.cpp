@@ -37,7 +37,7 @@ private slots:
         m_prompter = RecordingPrompter();
         m_shower = RecordingShower();
         m_settings = FakeDisplaySettings();
-        m_context = AppContext{m_dir->path(), m_dir->path(), QString(), QString(), &m_prompter, 10};
+        m_context = Fixtures::context(m_prompter, m_dir->path());
         m_source = std::make_unique<DiskKindSource>(m_dir->path());
         m_cycle = std::make_unique<DisplayCycle>(m_context, *m_source, m_settings, m_shower);
     }

@@ -60,7 +60,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
-        m_context = AppContext{m_dir->path(), m_dir->path(), QString(), QString(), &m_prompter, 10};
+        m_context = Fixtures::context(m_prompter, m_dir->path());
         m_panel = std::make_unique<KindPanel>(m_context, MessageKind::Successful);
     }
 

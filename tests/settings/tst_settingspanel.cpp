@@ -24,9 +24,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
-        m_context = AppContext{m_dir->path(), m_dir->path(),
-                               QString(),     m_dir->filePath(QStringLiteral("Settings.ini")),
-                               &m_prompter,   1000};
+        m_context = Fixtures::context(m_prompter, m_dir->path(), 1000);
         m_panel = std::make_unique<SettingsPanel>(m_context);
     }
 

@@ -3,17 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QTest>
 
 namespace Fixtures {
 
-QStringList listTexts(const QListWidget *list)
+AppContext context(Prompter &prompter, const QString &folder, int secondMs)
 {
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
+    AppContext context;
+    context.prompter = &prompter;
+    context.secondMs = secondMs;
+    if (folder.isEmpty())
+        return context;
+    context.documentsFolder = folder;
+    context.programFolder = folder;
+    context.startupFolder = folder + QStringLiteral("/Startup");
+    context.settingsFile = folder + QStringLiteral("/Settings.ini");
+    context.programFile = folder + QStringLiteral("/sunveil");
+    return context;
 }
 
 QByteArray readBytes(const QString &path)

@@ -1,16 +1,30 @@
 #pragma once
 
+#include "platform/appcontext.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// Small library trees and file bytes for tests.
-class QListWidget;
+class Prompter;
 
+// Small library trees, file bytes and contexts for tests.
 namespace Fixtures {
 
-// The entries of a list, top to bottom.
-QStringList listTexts(const QListWidget *list);
+// The context of a test: the library, the program (with its Settings.ini and itself, "sunveil")
+// and the start-up folder ("Startup") all in one folder; every path empty when the folder is.
+// The display's second lasts secondMs.
+AppContext context(Prompter &prompter, const QString &folder = QString(), int secondMs = 10);
+
+// The entries of a list (anything with count() and item(row)->text()), top to bottom.
+template<typename List>
+QStringList listTexts(const List *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
 
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "library/kindsource.h"
+#include "library/messagekind.h"
+#include "platform/appcontext.h"
+
+#include <QObject>
+
+#include <array>
+
+class KindPanel;
+class OrlaFrames;
+class QLabel;
+class QTabBar;
+class QWidget;
+
+// The three kind panels behind the tab strip of the main window: the tab strip `TabStrip1`, the
+// panel frames `OptionsFrames(0)` to `OptionsFrames(2)` with a KindPanel each, and the hidden
+// label `lblCat` that says which kind is chosen. The widgets are the window's children, at their
+// places on it; this class owns the logic. The display cycle reads the panels' ticks through it.
+class KindPanels final : public QObject, public KindSource
+{
+    Q_OBJECT
+
+public:
+    KindPanels(const AppContext &context, QWidget *window);
+
+    KindPanel &panel(MessageKind kind) const;
+    // The panel of the chosen tab, as `lblCat` says.
+    KindPanel &currentPanel() const;
+
+    // Start-up: every category list filled from disk; then (after the settings are loaded) the
+    // first Emphasis category selected; then every panel's ticks restored.
+    void fillLists();
+    void selectFirstEmphasisCategory();
+    void restoreTicks();
+
+    QList<LibraryFiles::TickEntry> categories(MessageKind kind) const override;
+
+signals:
+    // A panel's Add button for categories or messages was pressed.
+    void addCategoryRequested();
+    void addMessageRequested();
+
+private:
+    void tabSwitch(int index);
+
+    QTabBar *TabStrip1;
+    std::array<OrlaFrames *, 3> OptionsFrames{};
+    std::array<KindPanel *, 3> m_panels{};
+    QLabel *lblCat;
+};
