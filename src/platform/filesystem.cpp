@@ -272,24 +272,28 @@ QString canonicalPath(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-QStringList folderNames(const QString &folder)
+namespace {
+
+QStringList entries(const QString &folder, QDir::Filters filters)
 {
     const QDir dir(folder);
     if (!dir.exists())
         return {};
     if (!dir.isReadable())
         throw SunveilError(SunveilError::PermissionDenied);
-    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    return dir.entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+}
+
+} // namespace
+
+QStringList folderNames(const QString &folder)
+{
+    return entries(folder, QDir::Dirs);
 }
 
 QStringList fileNames(const QString &folder)
 {
-    const QDir dir(folder);
-    if (!dir.exists())
-        return {};
-    if (!dir.isReadable())
-        throw SunveilError(SunveilError::PermissionDenied);
-    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    return entries(folder, QDir::Files | QDir::System);
 }
 
 bool removeFile(const QString &path)
