@@ -18,7 +18,9 @@ FrmAddCat::FrmAddCat(Prompter &prompter, KindPanel &panel, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAddCat"));
     setWindowTitle(QStringLiteral("Add category"));
-    setModal(true);
+    // Modal to the window it is opened over, not to the whole program: the notification icon
+    // and its menu keep answering while it is open.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(twipsToPixels(5535), twipsToPixels(2175));
 
     auto *label1 = new QLabel(QStringLiteral("To add a category , Please enter the category name , "

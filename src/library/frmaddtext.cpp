@@ -18,7 +18,9 @@ FrmAddText::FrmAddText(Prompter &prompter, KindPanel &panel, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAddText"));
     setWindowTitle(QStringLiteral("Add a message"));
-    setModal(true);
+    // Modal to the window it is opened over, not to the whole program: the notification icon
+    // and its menu keep answering while it is open.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(twipsToPixels(5550), twipsToPixels(2895));
 
     auto *label1 =

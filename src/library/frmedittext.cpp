@@ -50,7 +50,9 @@ FrmEditText::FrmEditText(const AppContext &context, std::function<void()> refres
 {
     setObjectName(QStringLiteral("frmEditText"));
     setWindowTitle(QStringLiteral("Sunveil - Edit message"));
-    setModal(true);
+    // Modal to the window it is opened over, not to the whole program: the notification icon
+    // and its menu keep answering while it is open.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(twipsToPixels(9615), twipsToPixels(4815));
 
     lstDir = new QComboBox(this);
