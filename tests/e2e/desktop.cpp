@@ -58,6 +58,11 @@ void ProgramUnderTest::addCategory(const QString &kindFolder, const QString &nam
     writeFile(kind + QStringLiteral("/Checked.txt"), ticks + "\r\n");
 }
 
+void ProgramUnderTest::setEnvironment(const QString &name, const QString &value)
+{
+    m_environment.insert(name, value);
+}
+
 void ProgramUnderTest::start()
 {
     const QString binDir = qEnvironmentVariable("SUNVEIL_BIN_DIR");
@@ -71,6 +76,8 @@ void ProgramUnderTest::start()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home() + QStringLiteral("/.local/share"));
     environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
+        environment.insert(it.key(), it.value());
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.setWorkingDirectory(programFolder());
@@ -100,6 +107,44 @@ quint64 findWindow(const QString &title, bool onlyVisible)
     return found.split(u'\n', Qt::SkipEmptyParts).value(0).toULongLong();
 }
 
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QRect framedGeometry(quint64 window)
+{
+    const QString id = QString::number(window);
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto number = [&info](const QString &label) {
+        const QRegularExpression pattern(QRegularExpression::escape(label) +
+                                         QStringLiteral(":\\s*(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    const QRect client(number(QStringLiteral("Absolute upper-left X")),
+                       number(QStringLiteral("Absolute upper-left Y")),
+                       number(QStringLiteral("Width")), number(QStringLiteral("Height")));
+    if (info.isEmpty() || client.isEmpty())
+        return QRect();
+    // Left, right, top and bottom of the frame.
+    const QStringList extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id,
+                                                              QStringLiteral("_NET_FRAME_EXTENTS")})
+                                    .section(u'=', 1)
+                                    .split(u',', Qt::SkipEmptyParts);
+    if (extents.size() != 4)
+        return client;
+    return client.adjusted(-extents.at(0).trimmed().toInt(), -extents.at(2).trimmed().toInt(),
+                           extents.at(1).trimmed().toInt(), extents.at(3).trimmed().toInt());
+}
+
 void clickInWindow(quint64 window, QPoint point)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
@@ -117,6 +162,13 @@ QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);
+}
+
+void keepScreenshot(const QImage &screen, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("SUNVEIL_E2E_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        screen.save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 QRect findPixels(const QImage &image, QRect area, const std::function<bool(QRgb)> &test)

@@ -9,6 +9,8 @@ namespace {
 
 const QString Title = QStringLiteral("Sunveil V1.0");
 const QColor Green(0, 255, 0);
+// The About button's middle, in the main window's own coordinates.
+const QPoint AboutButton(75, 240);
 // The notification area sits at the bottom right of the screen.
 const QRect TrayArea(624, 720, 400, 48);
 
@@ -69,10 +71,32 @@ private slots:
         // A click on the icon shows the window.
         const QRect icon = findTrayIcon();
         clickOnScreen(icon.center());
-        QTRY_VERIFY_WITH_TIMEOUT(findWindow(Title, true) != 0, 60000);
+        quint64 window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(Title, true)) != 0, 60000);
 
-        // The menu's Exit ends the program, and the icon goes with it. The menu opens at the
-        // pointer; Up from nothing selected picks its last item.
+        // With the About box open and minimised (the window manager takes the window with it,
+        // which hides itself), a click on the icon brings both back. (Pressed until the box
+        // comes: the window may be mapped before it takes clicks.)
+        quint64 about = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if ((about = findWindow(QStringLiteral("About"), true)) != 0)
+                    return true;
+                clickInWindow(window, AboutButton);
+                return (about = findWindow(QStringLiteral("About"), true)) != 0;
+            }(),
+            60000);
+        xdotool(
+            {QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(about)});
+        QTRY_VERIFY_WITH_TIMEOUT(findWindow(QStringLiteral("About"), true) == 0, 60000);
+        keepScreenshot(grabScreen(), QStringLiteral("shell-dialog-minimised"));
+        clickOnScreen(icon.center());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findWindow(QStringLiteral("About"), true) != 0 && findWindow(Title, true) != 0, 60000);
+        keepScreenshot(grabScreen(), QStringLiteral("shell-dialog-back"));
+
+        // The menu's Exit ends the program, the About box still open, and the icon goes with it.
+        // The menu opens at the pointer; Up from nothing selected picks its last item.
         const int windowsBefore = visibleWindowsOf(QStringLiteral("sunveil"));
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                  QString::number(icon.center().x()), QString::number(icon.center().y()),
