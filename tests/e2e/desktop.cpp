@@ -120,25 +120,38 @@ QString run(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-QRect framedGeometry(quint64 window)
+namespace {
+
+// The window without its frame, in screen pixels; empty when it is not known.
+QRect clientGeometry(quint64 window)
 {
-    const QString id = QString::number(window);
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const QString info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const auto number = [&info](const QString &label) {
         const QRegularExpression pattern(QRegularExpression::escape(label) +
                                          QStringLiteral(":\\s*(-?\\d+)"));
         return pattern.match(info).captured(1).toInt();
     };
-    const QRect client(number(QStringLiteral("Absolute upper-left X")),
-                       number(QStringLiteral("Absolute upper-left Y")),
-                       number(QStringLiteral("Width")), number(QStringLiteral("Height")));
-    if (info.isEmpty() || client.isEmpty())
+    if (info.isEmpty())
+        return QRect();
+    return QRect(number(QStringLiteral("Absolute upper-left X")),
+                 number(QStringLiteral("Absolute upper-left Y")), number(QStringLiteral("Width")),
+                 number(QStringLiteral("Height")));
+}
+
+} // namespace
+
+QRect framedGeometry(quint64 window)
+{
+    const QRect client = clientGeometry(window);
+    if (client.isEmpty())
         return QRect();
     // Left, right, top and bottom of the frame.
-    const QStringList extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id,
-                                                              QStringLiteral("_NET_FRAME_EXTENTS")})
-                                    .section(u'=', 1)
-                                    .split(u',', Qt::SkipEmptyParts);
+    const QStringList extents =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section(u'=', 1)
+            .split(u',', Qt::SkipEmptyParts);
     if (extents.size() != 4)
         return client;
     return client.adjusted(-extents.at(0).trimmed().toInt(), -extents.at(2).trimmed().toInt(),
@@ -147,15 +160,24 @@ QRect framedGeometry(quint64 window)
 
 void clickInWindow(quint64 window, QPoint point)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-             QString::number(window), QString::number(point.x()), QString::number(point.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
+    const QRect client = clientGeometry(window);
+    if (!client.isEmpty())
+        clickOnScreen(client.topLeft() + point);
 }
 
-void clickOnScreen(QPoint point)
+void clickOnScreen(QPoint point, int button, int count)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-             QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // Waiting for the pointer to arrive where it already is would wait for a move that never
+    // comes.
+    const QString where = xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    const bool there = where.contains(QStringLiteral("X=%1\n").arg(point.x())) &&
+                       where.contains(QStringLiteral("Y=%1\n").arg(point.y()));
+    QStringList arguments{QStringLiteral("mousemove")};
+    if (!there)
+        arguments.append(QStringLiteral("--sync"));
+    arguments << QString::number(point.x()) << QString::number(point.y()) << QStringLiteral("click")
+              << QStringLiteral("--repeat") << QString::number(count) << QString::number(button);
+    xdotool(arguments);
 }
 
 QImage grabScreen()

@@ -50,7 +50,8 @@ quint64 findWindow(const QString &title, bool onlyVisible = false);
 QRect framedGeometry(quint64 window);
 // Clicks at a point of a window, in its own coordinates.
 void clickInWindow(quint64 window, QPoint point);
-void clickOnScreen(QPoint point);
+// Clicks at a point of the screen: count times, with the button (1 left, 3 right).
+void clickOnScreen(QPoint point, int button = 1, int count = 1);
 
 QImage grabScreen();
 // Keeps a picture of the screen for a person to look at, as <name>.png in the folder that

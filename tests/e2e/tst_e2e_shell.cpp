@@ -74,6 +74,13 @@ private slots:
         quint64 window = 0;
         QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(Title, true)) != 0, 60000);
 
+        // Minimised, it goes to the notification area; a double click brings it back. (Not
+        // waited for as a minimised window: it hides itself instead.)
+        xdotool({QStringLiteral("windowminimize"), QString::number(window)});
+        QTRY_VERIFY_WITH_TIMEOUT(findWindow(Title, true) == 0, 60000);
+        clickOnScreen(icon.center(), 1, 2);
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(Title, true)) != 0, 60000);
+
         // With the About box open and minimised (the window manager takes the window with it,
         // which hides itself), a click on the icon brings both back. (Pressed until the box
         // comes: the window may be mapped before it takes clicks.)
@@ -98,9 +105,7 @@ private slots:
         // The menu's Exit ends the program, the About box still open, and the icon goes with it.
         // The menu opens at the pointer; Up from nothing selected picks its last item.
         const int windowsBefore = visibleWindowsOf(QStringLiteral("sunveil"));
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                 QString::number(icon.center().x()), QString::number(icon.center().y()),
-                 QStringLiteral("click"), QStringLiteral("3")});
+        clickOnScreen(icon.center(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindowsOf(QStringLiteral("sunveil")) > windowsBefore,
                                  60000);
         xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});

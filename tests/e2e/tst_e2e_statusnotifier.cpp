@@ -142,9 +142,7 @@ private slots:
             }(),
             60000);
         // A right click opens the menu above the icon, over the black screen.
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                 QString::number(icon.center().x()), QString::number(icon.center().y()),
-                 QStringLiteral("click"), QStringLiteral("3")});
+        clickOnScreen(icon.center(), 3);
         const auto menuShown = [] {
             return !findPixels(grabScreen(), AboveThePanel, [](QRgb pixel) {
                         return qGray(pixel) > 200;
