@@ -12,8 +12,8 @@ namespace InputCodes {
 int buttonCode(Qt::MouseButton button);
 int buttonsCode(Qt::MouseButtons buttons);
 int shiftCode(Qt::KeyboardModifiers modifiers);
-// The key's Windows virtual-key code, the code a key is known by in the saved key handling of
-// any desktop: Backspace 8, Tab 9, Enter 13, Shift 16, Ctrl 17, Alt 18, Pause 19, Caps Lock 20,
+// The key's Windows virtual-key code, what a holding window's key handling compares with, on
+// every desktop: Backspace 8, Tab 9, Enter 13, Shift 16, Ctrl 17, Alt 18, Pause 19, Caps Lock 20,
 // Esc 27, Space 32, Page Up 33, Page Down 34, End 35, Home 36, the arrows 37 to 40, Insert 45,
 // Delete 46, digits and letters their upper-case character (48 to 57, 65 to 90), the keypad's
 // digits 96 to 105 and operators 106 to 111, F1 to F24 112 to 135, Num Lock 144, Scroll Lock
