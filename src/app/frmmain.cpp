@@ -142,7 +142,8 @@ void FrmMain::buildShell()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuShow = mnuFile->addAction(QStringLiteral("Open/Close Sunveil"));
     mnuShow->setObjectName(QStringLiteral("mnuShow"));
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
+    mnuLine1 = mnuFile->addSeparator();
+    mnuLine1->setObjectName(QStringLiteral("mnuLine1"));
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuShow, &QAction::triggered, this, &FrmMain::restore);
