@@ -21,7 +21,7 @@ if [[ $(id -u) -eq 0 ]]; then
     id nobody >/dev/null 2>&1 || skip "running as root, and there is no user nobody"
     group=$(id -gn nobody)
     exec setpriv --reuid=nobody --regid="$group" --clear-groups \
-        env SUNVEIL_SWAY_AS_USER=1 HOME=/tmp "$0" "$@"
+        env SUNVEIL_SWAY_AS_USER=1 "$0" "$@"
 fi
 
 work=$(mktemp -d /tmp/sunveil-sway.XXXXXX)
@@ -35,8 +35,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 unset DISPLAY WAYLAND_DISPLAY
 cat >"$work/config" <<CONFIG
 output HEADLESS-1 mode 1024x768 position 0,0
