@@ -1,27 +1,48 @@
-# sunveil_add_test(<name> SOURCES <files...> LIBS <targets...> [E2E] [TRAY])
+# sunveil_add_test(<name> SOURCES <files...> LIBS <targets...>
+#                  [E2E [TRAY | SNI] [SCREEN <width>x<height>] | SWAY] [ENVIRONMENT <var=value...>])
 #
 # One QtTest executable per behaviour group. Widget tests run on the offscreen platform; end-to-end
 # tests (E2E) run on a virtual X display of their own with a window manager (and, with TRAY, a
-# notification area), one at a time, and find the programs under test through SUNVEIL_BIN_DIR.
+# notification area; with SNI, XFCE's panel hosting StatusNotifierItems on a session bus of its
+# own; with SCREEN, a screen of that size), or (SWAY) inside a headless Sway with XWayland, one at
+# a time, and find the programs under test through SUNVEIL_BIN_DIR. A Sway test that finds no
+# Sway able to start ends with status 77 and counts as skipped.
 function(sunveil_add_test name)
-    cmake_parse_arguments(ARG "E2E;TRAY" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "E2E;TRAY;SNI;SWAY" "SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test sunveil_testsupport sunveil_warnings ${ARG_LIBS})
-    if(ARG_E2E)
+    set(e2e_environment "SUNVEIL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}" ${ARG_ENVIRONMENT})
+    if(ARG_SWAY)
+        add_test(NAME ${name}
+                 COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/swaysession.sh $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "${e2e_environment}"
+            LABELS e2e
+            RUN_SERIAL TRUE
+            SKIP_RETURN_CODE 77
+            TIMEOUT 600)
+    elseif(ARG_E2E)
         set(session ${CMAKE_SOURCE_DIR}/tests/e2e/xsession.sh)
         if(ARG_TRAY)
             list(APPEND session --tray)
         endif()
+        if(ARG_SNI)
+            list(APPEND session --sni)
+        endif()
+        if(ARG_SCREEN)
+            list(APPEND session --screen ${ARG_SCREEN})
+        endif()
         add_test(NAME ${name} COMMAND ${session} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "SUNVEIL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+            ENVIRONMENT "${e2e_environment}"
             LABELS e2e
             RUN_SERIAL TRUE
             TIMEOUT 600)
     else()
+        set(unit_environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT "${unit_environment}"
             LABELS unit
             TIMEOUT 300)
     endif()

@@ -10,10 +10,13 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plu
 package_tools=(dpkg-dev file)
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests: a virtual X server, a window manager, a notification area, input from
-    # outside the program. The format check: clang-format. The install test: the validators of
-    # desktop entries, metainfo, manual pages and Debian packages, and what building the package
-    # takes.
-    packages+=(xvfb xauth x11-utils openbox trayer xdotool clang-format
+    # outside the program; XFCE's panel on a session bus of its own (dbus-run-session), which
+    # hosts StatusNotifierItems, and gdbus to read the menu the program exports to it; Sway with
+    # XWayland, a Wayland compositor that ignores window shapes, and grim to take its screen. The
+    # format check: clang-format. The install test: the validators of desktop entries, metainfo,
+    # manual pages and Debian packages, and what building the package takes.
+    packages+=(xvfb xauth x11-utils openbox trayer xdotool
+               xfce4-panel dbus-daemon libglib2.0-bin sway xwayland grim clang-format
                desktop-file-utils appstream man-db lintian "${package_tools[@]}")
 elif [[ "${1:-}" == "--package" ]]; then
     packages+=("${package_tools[@]}")

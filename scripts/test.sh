@@ -28,4 +28,8 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" || ! -d "${XDG_RUNTIME_DIR}" ]]; then
     export XDG_RUNTIME_DIR
 fi
 
-ctest --test-dir "$build_dir" --output-on-failure -j2
+status=0
+ctest --test-dir "$build_dir" --output-on-failure -j2 || status=$?
+# A test that cannot run on this machine (Sway that cannot start) is skipped; it says why.
+grep -h '^SKIPPED:' "$build_dir/Testing/Temporary/LastTest.log" 2>/dev/null || true
+exit "$status"

@@ -56,7 +56,9 @@ FrmAbout::FrmAbout(const AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setModal(true);
+    // Modal to the window it is opened over, not to the whole program: the notification icon
+    // and its menu keep answering while it is open.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(twipsToPixels(4935), twipsToPixels(3030));
     setFont(arial());
     if (parent)
@@ -75,10 +77,11 @@ FrmAbout::FrmAbout(const AppContext &context, QWidget *parent)
     }
     auto *icon = placeLabel(OrlaFrames1, QStringLiteral("ImgIcon"), QString(),
                             twipsRect(285, 1370, 480, 480));
-    icon->setPixmap(programPicture(32));
+    // Both pictures at the pixels of the screen.
+    icon->setPixmap(programPicture(32, devicePixelRatioF()));
     auto *logo = placeLabel(OrlaFrames1, QStringLiteral("imgQuenbrook"), QString(),
                             twipsRect(225, 360, 660, 660));
-    logo->setPixmap(makerLogo());
+    logo->setPixmap(makerLogo(devicePixelRatioF()));
     placeLabel(OrlaFrames1, QStringLiteral("lblInfo"), QStringLiteral("Sunveil"),
                twipsRect(1320, 360, 1635, 255))
         ->setFont(arial(true));

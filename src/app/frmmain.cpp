@@ -23,9 +23,8 @@
 #include "platform/twips.h"
 #include "settings/settingspanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
@@ -120,11 +119,13 @@ void FrmMain::buildShell()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuShow = mnuFile->addAction(QStringLiteral("Open/Close Sunveil"));
     mnuShow->setObjectName(QStringLiteral("mnuShow"));
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
+    mnuLine1 = mnuFile->addSeparator();
+    mnuLine1->setObjectName(QStringLiteral("mnuLine1"));
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuShow, &QAction::triggered, this, &FrmMain::restore);
     connect(mnuExit, &QAction::triggered, this, &FrmMain::exitProgram);
+    TrayIcon1->setContextMenu(mnuFile);
 }
 
 void FrmMain::setTrayAvailable(std::function<bool()> available)
@@ -172,18 +173,25 @@ void FrmMain::onAboutClicked()
 
 void FrmMain::onTrayMouseDown(int button)
 {
-    if (button == 2)
-        mnuFile->popup(QCursor::pos());
-    else
+    // A right click opens the menu attached to the icon; the notification area shows it.
+    if (button != 2)
         restore();
 }
 
 void FrmMain::restore()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    showNormal();
-    raise();
-    activateWindow();
+    // The window comes back, and with it every dialog open over it, the last opened in front: a
+    // dialog minimised with the window comes back too.
+    QList<QWidget *> windows;
+    for (QWidget *window = QApplication::activeModalWidget(); window && window != this;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        windows.prepend(window);
+    windows.prepend(this);
+    for (QWidget *window : std::as_const(windows)) {
+        window->showNormal();
+        window->raise();
+    }
+    windows.last()->activateWindow();
 }
 
 void FrmMain::hideToTray()

@@ -89,5 +89,7 @@ private:
     TrayIcon *TrayIcon1 = nullptr;
     QMenu *mnuFile = nullptr;
     QAction *mnuShow = nullptr;
+    // Further items of the menu go between mnuShow and this separator.
+    QAction *mnuLine1 = nullptr;
     QAction *mnuExit = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "app/frmmain.h"
 #include "buildinfo.h"
 #include "look/fonts.h"
+#include "look/palette.h"
+#include "look/windowplacement.h"
 #include "platform/displaycheck.h"
 #include "platform/messageboxprompter.h"
 #include "platform/platformcontext.h"
@@ -9,7 +11,6 @@
 #include "platform/waylandsession.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(BuildInfo::version.toString());
     QGuiApplication::setDesktopFileName(BuildInfo::applicationId.toString());
     loadTahoma();
+    useProgramPalette(); // the windows keep their light look on a dark desktop
     MessageBoxPrompter prompter;
     const AppContext context = platformContext(prompter);
 
@@ -69,8 +71,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false); // only Exit ends the program
     FrmMain window(context);
     prompter.setParent(&window);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    placeCentredOnScreen(window);
     window.startUp();
     return app.exec();
 }

@@ -24,6 +24,9 @@ FlashWindow::FlashWindow(const AppContext &context, const DisplaySettings &setti
     , m_settings(settings)
 {
     setWindowTitle(QStringLiteral("Form1"));
+    // A window with an alpha channel, clear but for the letters: a compositor that does not apply
+    // the window's shape (XWayland on Sway or Weston) still shows the bare letters.
+    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
@@ -90,7 +93,11 @@ void FlashWindow::present(const QString &message)
 
 void FlashWindow::paintEvent(QPaintEvent *)
 {
+    // The letters in the colour, as the shape cuts them; clear around them.
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    painter.setClipRegion(mask());
     painter.fillRect(rect(), m_color);
 }
 

@@ -12,7 +12,8 @@ class DisplaySettings;
 
 // One message on the screen as bare letters: a frameless window above all others, shaped to the
 // outline of the text and filled with the chosen colour, so everything around the letters stays
-// visible and takes the clicks. It stays for the show time, then hides and says so.
+// visible and takes the clicks. Around the letters the window is also transparent, for
+// compositors that ignore its shape. It stays for the show time, then hides and says so.
 class FlashWindow final : public QWidget
 {
     Q_OBJECT

@@ -5,10 +5,8 @@
 #include "helptabs.h"
 #include "look/fonts.h"
 #include "look/programicon.h"
+#include "look/windowplacement.h"
 #include "tabbox.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -43,8 +41,7 @@ frmHelp::frmHelp(const QString &programFolder, QWidget *parent)
     m_geometry.browser = {0, 495, InitialClientWidth - 200, InitialClientHeight - 995};
 
     resize(twipsToPixels(InitialClientWidth), twipsToPixels(InitialClientHeight));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeCentredOnScreen(*this);
     arrange();
 
     // Opening the window shows the "Main" page, as a click on its tab does.

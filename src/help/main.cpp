@@ -2,6 +2,7 @@
 #include "frmhelp.h"
 #include "helpfolder.h"
 #include "look/fonts.h"
+#include "look/palette.h"
 #include "platform/displaycheck.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(BuildInfo::version.toString());
     QGuiApplication::setDesktopFileName(BuildInfo::helpApplicationId.toString());
     loadTahoma();
+    useProgramPalette(); // the windows keep their light look on a dark desktop
     frmHelp window(helpProgramFolder(QApplication::applicationDirPath()));
     window.show();
     return app.exec();

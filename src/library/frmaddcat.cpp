@@ -18,7 +18,9 @@ FrmAddCat::FrmAddCat(Prompter &prompter, KindPanel &panel, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAddCat"));
     setWindowTitle(QStringLiteral("Add category"));
-    setModal(true);
+    // Modal to the window it is opened over, not to the whole program: the notification icon
+    // and its menu keep answering while it is open.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(twipsToPixels(5535), twipsToPixels(2175));
 
     auto *label1 = new QLabel(QStringLiteral("To add a category , Please enter the category name , "
@@ -52,6 +54,14 @@ FrmAddCat::FrmAddCat(Prompter &prompter, KindPanel &panel, QWidget *parent)
     // Escape closes the dialog as Cancel does (QDialog's own handling of the key).
     connect(cmdCancel, &TaviButton::Click, this, &QDialog::reject);
     connect(cmdNewDir, &TaviButton::Click, this, &FrmAddCat::cmdNewDirClick);
+    // Enter in the one-line box adds, as the Add button does.
+    connect(txtNewDir, &QLineEdit::returnPressed, this, &FrmAddCat::cmdNewDirClick);
+}
+
+void FrmAddCat::backToTheName()
+{
+    txtNewDir->setFocus();
+    txtNewDir->selectAll();
 }
 
 void FrmAddCat::cmdNewDirClick()
@@ -61,11 +71,15 @@ void FrmAddCat::cmdNewDirClick()
     if (typed.isEmpty()) {
         m_prompter.tell(Prompter::Icon::Exclamation, QStringLiteral("Sunveil"),
                         QStringLiteral("Please Enter a title for Categories."));
-        txtNewDir->setFocus();
+        backToTheName();
         return;
     }
-    if (!m_panel.addCategory(typed))
+    // After a warning (a name listed already, or one no folder can have) the name is ready to be
+    // typed over.
+    if (!m_panel.addCategory(typed)) {
+        backToTheName();
         return;
+    }
     txtNewDir->clear();
     accept();
 }

@@ -17,6 +17,8 @@ public:
 
 private:
     void cmdNewDirClick();
+    // The focus back in the name box, its text selected.
+    void backToTheName();
 
     Prompter &m_prompter;
     KindPanel &m_panel;

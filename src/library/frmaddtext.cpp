@@ -7,6 +7,7 @@
 #include "platform/prompter.h"
 #include "platform/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -18,7 +19,9 @@ FrmAddText::FrmAddText(Prompter &prompter, KindPanel &panel, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAddText"));
     setWindowTitle(QStringLiteral("Add a message"));
-    setModal(true);
+    // Modal to the window it is opened over, not to the whole program: the notification icon
+    // and its menu keep answering while it is open.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(twipsToPixels(5550), twipsToPixels(2895));
 
     auto *label1 =
@@ -51,6 +54,28 @@ FrmAddText::FrmAddText(Prompter &prompter, KindPanel &panel, QWidget *parent)
     // Escape closes the dialog as Cancel does (QDialog's own handling of the key).
     connect(cmdCancel, &TaviButton::Click, this, &QDialog::reject);
     connect(cmdNewDir, &TaviButton::Click, this, &FrmAddText::cmdNewDirClick);
+    // The box is several lines high and Enter starts a new line in it; Ctrl+Enter adds.
+    txtNewDir->installEventFilter(this);
+    cmdNewDir->setToolTip(QStringLiteral("Ctrl+Enter"));
+}
+
+bool FrmAddText::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtNewDir && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            cmdNewDirClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmAddText::backToTheMessage()
+{
+    txtNewDir->setFocus();
+    txtNewDir->selectAll();
 }
 
 void FrmAddText::cmdNewDirClick()
@@ -60,12 +85,14 @@ void FrmAddText::cmdNewDirClick()
     if (message.isEmpty()) {
         m_prompter.tell(Prompter::Icon::Exclamation, QStringLiteral("Sunveil"),
                         QStringLiteral("Please Enter a Message."));
-        txtNewDir->setFocus();
+        backToTheMessage();
         return;
     }
     // When nothing could be written the dialog stays open with the text, so it is not lost.
-    if (!m_panel.addMessage(message))
+    if (!m_panel.addMessage(message)) {
+        backToTheMessage();
         return;
+    }
     txtNewDir->clear();
     accept();
 }

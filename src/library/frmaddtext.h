@@ -15,8 +15,13 @@ class FrmAddText final : public QDialog
 public:
     FrmAddText(Prompter &prompter, KindPanel &panel, QWidget *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void cmdNewDirClick();
+    // The focus back in the message box, its text selected.
+    void backToTheMessage();
 
     Prompter &m_prompter;
     KindPanel &m_panel;

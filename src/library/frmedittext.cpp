@@ -50,7 +50,9 @@ FrmEditText::FrmEditText(const AppContext &context, std::function<void()> refres
 {
     setObjectName(QStringLiteral("frmEditText"));
     setWindowTitle(QStringLiteral("Sunveil - Edit message"));
-    setModal(true);
+    // Modal to the window it is opened over, not to the whole program: the notification icon
+    // and its menu keep answering while it is open.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(twipsToPixels(9615), twipsToPixels(4815));
 
     lstDir = new QComboBox(this);
@@ -188,7 +190,7 @@ void FrmEditText::cmdEditClick()
         item ? std::optional<QString>(item->text()) : std::nullopt;
     // The file as it is now, with the one message changed in place; lines another program added
     // meanwhile stay. A message that is no longer there is added, so the text is not lost.
-    writeCategoryFile([&](QStringList &list) {
+    const bool written = writeCategoryFile([&](QStringList &list) {
         if (!original)
             return -1;
         qsizetype at = list.indexOf(*original);
@@ -202,6 +204,11 @@ void FrmEditText::cmdEditClick()
         }
         return int(at);
     });
+    // After a warning the text is ready to be saved again or typed over.
+    if (!written) {
+        txtEdit->setFocus();
+        txtEdit->selectAll();
+    }
 }
 
 void FrmEditText::lstTitleRightPress(const QPoint &globalPos)
@@ -245,23 +252,23 @@ void FrmEditText::mnuEditDelClick()
     });
 }
 
-void FrmEditText::writeCategoryFile(const std::function<int(QStringList &)> &change)
+bool FrmEditText::writeCategoryFile(const std::function<int(QStringList &)> &change)
 {
     // Without a chosen category there is no folder to write into.
     const QString path = categoryFile();
     if (path.isEmpty())
-        return;
+        return true;
     QStringList list;
     try {
         list = SortedList::sorted(LibraryFiles::readExistingLines(path));
     } catch (const SunveilError &error) {
         Refusals::unreadableMessages(*m_context.prompter, lstCat->currentItem()->text(), error);
-        return;
+        return false;
     }
     const int selected = change(list);
-    LibraryFiles::ReplaceLibraryFile(*m_context.prompter,
-                                     LibraryFiles::messageTextInReverseListOrder(list), path,
-                                     LibraryPaths::root(m_context.documentsFolder));
+    const bool written = LibraryFiles::ReplaceLibraryFile(
+        *m_context.prompter, LibraryFiles::messageTextInReverseListOrder(list), path,
+        LibraryPaths::root(m_context.documentsFolder));
     {
         // The list shows what was written, in the order it was written from.
         const QSignalBlocker blocker(lstTitle);
@@ -273,4 +280,5 @@ void FrmEditText::writeCategoryFile(const std::function<int(QStringList &)> &cha
     }
     if (m_refreshMain)
         m_refreshMain();
+    return written;
 }

@@ -40,7 +40,8 @@ private:
     void mnuEditDelClick();
     // Reads the chosen category's file as it is now, applies the change to its sorted lines
     // (which gives the row to select, or -1), writes it and shows it.
-    void writeCategoryFile(const std::function<int(QStringList &)> &change);
+    // False when a box said why the file was not read or not written.
+    bool writeCategoryFile(const std::function<int(QStringList &)> &change);
     QString categoryFile() const;
     MessageKind chosenKind() const;
 

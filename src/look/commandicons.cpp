@@ -1,5 +1,7 @@
 #include "look/commandicons.h"
 
+#include "look/paintedicon.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -113,7 +115,8 @@ QImage render(CommandIcon which, const QColor &background)
 
 QIcon commandIcon(CommandIcon which)
 {
-    return QIcon(QPixmap::fromImage(render(which, Qt::transparent)));
+    return paintedIcon([which](QPainter &painter) { drawIcon(painter, which); }, Side,
+                       {QSize(Side, Side)});
 }
 
 QImage commandBitmap(CommandIcon which)

@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-// The program's own 16 by 16 command-button pictures, drawn when first asked for.
+// The program's own 16 by 16 command-button pictures, drawn whenever asked for at the size and
+// scale wanted.
 enum class CommandIcon { Start, Stop, Edit, Help, About, Exit, Add, Delete, Save, Cancel, Ok };
 
 QIcon commandIcon(CommandIcon which);

@@ -8,11 +8,13 @@ void loadTahoma()
 {
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
         return;
-    for (const QString &file : {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
-                                QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")}) {
-        if (QFileInfo::exists(file))
-            QFontDatabase::addApplicationFont(file);
-    }
+    // Only the regular face: the twin's bold face has the wider advances of a bold Tahoma but
+    // letters barely heavier than the regular ones, so bold text looked regular with gaps between
+    // its letters ("/ tmp/ ..."). With the regular face alone, bold text is drawn from it
+    // emboldened, visibly heavier and evenly spaced.
+    const QString regular = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFileInfo::exists(regular))
+        QFontDatabase::addApplicationFont(regular);
 }
 
 QFont panelFont()

@@ -1,15 +1,30 @@
 #include "look/programicon.h"
 
+#include "look/paintedicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
 #include <numbers>
 
-QPixmap programPicture(int size)
+namespace {
+
+// A transparent pixmap of size by size device-independent pixels at the ratio, and a painter
+// on it that draws in those pixels.
+QPixmap scaledPixmap(int size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size, size);
+    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap programPicture(int size, qreal devicePixelRatio)
+{
+    QPixmap pixmap = scaledPixmap(size, devicePixelRatio);
     QPainter painter(&pixmap);
     paintProgramPicture(painter, size);
     return pixmap;
@@ -51,21 +66,19 @@ void paintProgramPicture(QPainter &painter, qreal size)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(programPicture(size));
-    return icon;
+    constexpr int Design = 32;
+    return paintedIcon([](QPainter &painter) { paintProgramPicture(painter, Design); }, Design,
+                       {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)});
 }
 
-QPixmap makerLogo()
+QPixmap makerLogo(qreal devicePixelRatio)
 {
-    QPixmap pixmap(44, 44);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = scaledPixmap(44, devicePixelRatio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(90, 70, 170), 2));
     painter.setBrush(QColor(245, 240, 255));
     painter.drawRoundedRect(QRectF(1, 1, 42, 42), 8, 8);
-    painter.drawPixmap(6, 6, programPicture(32));
+    painter.drawPixmap(6, 6, programPicture(32, devicePixelRatio));
     return pixmap;
 }

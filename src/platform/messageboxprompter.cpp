@@ -2,6 +2,7 @@
 
 #include "colorvalue.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -25,12 +26,29 @@ QMessageBox::Icon boxIcon(Prompter::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Modal to the window it belongs to (and the windows below that), not to the whole program.
+void makeWindowModal(QWidget &box)
+{
+    if (box.parentWidget())
+        box.setWindowModality(Qt::WindowModal);
+}
+
 } // namespace
+
+QWidget *MessageBoxPrompter::boxParent() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
 
 Prompter::Answer MessageBoxPrompter::ask(const Message &message)
 {
     QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
-                    m_parent);
+                    boxParent());
+    makeWindowModal(box);
     box.setTextFormat(Qt::PlainText);
     if (message.rightToLeft)
         box.setLayoutDirection(Qt::RightToLeft);
@@ -48,10 +66,11 @@ Prompter::Answer MessageBoxPrompter::ask(const Message &message)
 
 std::optional<quint32> MessageBoxPrompter::chooseColor(quint32 initial)
 {
-    const QColor chosen = QColorDialog::getColor(ColorValue::toColor(initial), m_parent);
-    if (!chosen.isValid())
+    QColorDialog dialog(ColorValue::toColor(initial), boxParent());
+    makeWindowModal(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return ColorValue::fromColor(chosen);
+    return ColorValue::fromColor(dialog.selectedColor());
 }
 
 std::optional<Prompter::FontChoice> MessageBoxPrompter::chooseFont(const QString &family,
@@ -60,9 +79,10 @@ std::optional<Prompter::FontChoice> MessageBoxPrompter::chooseFont(const QString
     QFont initial(family);
     if (pointSize > 0)
         initial.setPointSizeF(pointSize);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, m_parent);
-    if (!ok)
+    QFontDialog dialog(initial, boxParent());
+    makeWindowModal(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont font = dialog.selectedFont();
     return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};
 }

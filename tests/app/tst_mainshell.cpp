@@ -8,12 +8,14 @@
 #include "platform/startupentry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Fixtures::readBytes;
 using Fixtures::writeBytes;
@@ -98,9 +100,61 @@ private slots:
         QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("-"),
                                      QStringLiteral("Exit")}));
 
+        // Attached to the icon, so that every kind of notification area shows it on a right
+        // click; the right click itself brings nothing back.
+        QCOMPARE(m_window->trayIcon().platformIcon().contextMenu(), &m_window->trayMenu());
+        m_window->startUp();
+        m_window->hideToTray();
         emit m_window->trayIcon().MouseDown(2);
-        QTRY_VERIFY(m_window->trayMenu().isVisible());
-        m_window->trayMenu().hide();
+        QVERIFY(!m_window->isVisible());
+    }
+
+    // With a dialog open over the window the icon still answers: minimised together, the window
+    // and the dialog come back, the dialog in front; Exit ends the program from inside it.
+    void theIconAnswersWhileADialogIsOpen_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("dialogName");
+        QTest::newRow("About") << QStringLiteral("cmdAbout") << QStringLiteral("frmAbout");
+        QTest::newRow("editor") << QStringLiteral("tavibutton9") << QStringLiteral("frmEditText");
+        QTest::newRow("Add category") << QStringLiteral("cmdAddCat") << QStringLiteral("frmAddCat");
+    }
+
+    void theIconAnswersWhileADialogIsOpen()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, dialogName);
+        Fixtures::makeCategory(m_context.documentsFolder, QStringLiteral("Subliminal"),
+                               QStringLiteral("Work"), {QStringLiteral("W1")});
+        makeWindow(true);
+        m_window->startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStringList seen;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != dialogName)
+                return;
+            seen << QStringLiteral("open");
+            if (dialog->windowModality() == Qt::WindowModal)
+                seen << QStringLiteral("modal to its window");
+            dialog->showMinimized();
+            m_window->showMinimized();
+            if (QTest::qWaitFor([&] { return !m_window->isVisible(); }))
+                seen << QStringLiteral("hidden");
+            emit m_window->trayIcon().MouseDown(1);
+            if (m_window->isVisible() && !m_window->isMinimized() && !dialog->isMinimized())
+                seen << QStringLiteral("back");
+            if (QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }))
+                seen << QStringLiteral("dialog in front");
+            m_window->trayMenu().findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+            if (m_exits == 1)
+                seen << QStringLiteral("exit");
+            dialog->close();
+        });
+        QTest::mouseClick(m_window->findChild<QWidget *>(opener), Qt::LeftButton);
+        QCOMPARE(seen, QStringList({QStringLiteral("open"), QStringLiteral("modal to its window"),
+                                    QStringLiteral("hidden"), QStringLiteral("back"),
+                                    QStringLiteral("dialog in front"), QStringLiteral("exit")}));
     }
 
     void exitRemovesTheIcon()

@@ -1,10 +1,12 @@
 #include "controls/button/tavibutton.h"
+#include "controls/kit/inputcodes.h"
 #include "controls/kit/paint.h"
 #include "controls/kit/propertybag.h"
 #include "look/commandicons.h"
 #include "recordingprompter.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -286,6 +288,82 @@ private slots:
         key(*m_button, QEvent::KeyRelease, Qt::Key_Space);
         QCOMPARE(m_button->State(), ButtonState::Hot);
         QCOMPARE(m_log->names.count(QStringLiteral("Click")), 1);
+    }
+
+    // The pointer coming in without a move (a window gone from over the button, the pointer back
+    // at the pixel it left from) shows the hot look, and a press then the pressed one.
+    void thePointerEntersWithoutMoving()
+    {
+        QEnterEvent enter(Inside, m_button->mapTo(m_host.get(), Inside),
+                          m_button->mapToGlobal(Inside));
+        QApplication::sendEvent(m_button, &enter);
+        QCOMPARE(m_log->take(), QStringList({QStringLiteral("MouseEnter")}));
+        QCOMPARE(m_button->State(), ButtonState::Hot);
+        QVERIFY(m_button->IsMouseInside());
+        press(*m_button, Inside);
+        QCOMPARE(m_button->State(), ButtonState::Down);
+    }
+
+    void keysCarryWindowsKeyCodes_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code");
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << 18;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 16;
+        QTest::newRow("Ctrl") << int(Qt::Key_Control) << int(Qt::ControlModifier) << 17;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 33;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 34;
+        QTest::newRow("End") << int(Qt::Key_End) << 0 << 35;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 36;
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << 45;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 46;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 40;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 13;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 32;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 8;
+        QTest::newRow("a") << int(Qt::Key_A) << 0 << 65;
+        QTest::newRow("Shift+z") << int(Qt::Key_Z) << int(Qt::ShiftModifier) << 90;
+        QTest::newRow("7") << int(Qt::Key_7) << 0 << 55;
+        QTest::newRow("Shift+1") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 49;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112;
+        QTest::newRow("F12") << int(Qt::Key_F12) << 0 << 123;
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << keypad << 101;
+        QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << keypad << 106;
+        QTest::newRow("keypad Home, Num Lock off") << int(Qt::Key_Home) << keypad << 36;
+        QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << 0 << 186;
+        QTest::newRow("question mark") << int(Qt::Key_Question) << int(Qt::ShiftModifier) << 191;
+        QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << 0 << 20;
+        QTest::newRow("Pause") << int(Qt::Key_Pause) << 0 << 19;
+        QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 144;
+        QTest::newRow("context menu") << int(Qt::Key_Menu) << 0 << 93;
+    }
+
+    void keysCarryWindowsKeyCodes()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        key(*m_button, QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(m_log->names.contains(QStringLiteral("KeyDown %1").arg(code)));
+    }
+
+    // Tab moves the focus before the button sees it, but has its code too. A letter of another
+    // script is known by its key's place on the keyboard.
+    void keysTheButtonDoesNotSeeAndOtherLayouts()
+    {
+        QCOMPARE(InputCodes::virtualKeyOf(Qt::Key_Tab, false), 9);
+        QCOMPARE(InputCodes::virtualKeyOf(Qt::Key_Backtab, false), 9);
+        QCOMPARE(InputCodes::virtualKeyAtXkbKeycode(38), int('A')); // Persian "ش" on that key
+        QCOMPARE(InputCodes::virtualKeyAtXkbKeycode(58), int('M'));
+        QCOMPARE(InputCodes::virtualKeyAtXkbKeycode(10), int('1'));
+        QCOMPARE(InputCodes::virtualKeyAtXkbKeycode(48), 222); // German "ä"
+        QCOMPARE(InputCodes::virtualKeyAtXkbKeycode(9), 0);    // Escape is known by its key already
+        QCOMPARE(InputCodes::virtualKeyOf(0x0634, false), 0);
     }
 
     void spaceInCheckBoxModeTogglesAtEveryKeyDown()

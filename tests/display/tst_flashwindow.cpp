@@ -47,6 +47,26 @@ private slots:
             columnsCovered += mask.contains(QPoint(x, middleRow)) ? 1 : 0;
         QVERIFY(columnsCovered > 0);
         QVERIFY(columnsCovered < box.width() / 2);
+
+        // Drawn in the colour where the shape is and clear around it, so a compositor that
+        // ignores the shape shows no box around the letters.
+        QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
+        const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        int letters = 0;
+        int clear = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb pixel = drawn.pixel(x, y);
+                if (window.mask().contains(QPoint(x, y))) {
+                    QCOMPARE(pixel, qRgba(0, 255, 0, 255));
+                    ++letters;
+                } else {
+                    QCOMPARE(qAlpha(pixel), 0);
+                    ++clear;
+                }
+            }
+        }
+        QVERIFY(letters > 0 && clear > 0);
     }
 
     void textBeyondTheScreenIsCut()

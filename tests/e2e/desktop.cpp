@@ -58,6 +58,11 @@ void ProgramUnderTest::addCategory(const QString &kindFolder, const QString &nam
     writeFile(kind + QStringLiteral("/Checked.txt"), ticks + "\r\n");
 }
 
+void ProgramUnderTest::setEnvironment(const QString &name, const QString &value)
+{
+    m_environment.insert(name, value);
+}
+
 void ProgramUnderTest::start()
 {
     const QString binDir = qEnvironmentVariable("SUNVEIL_BIN_DIR");
@@ -71,6 +76,8 @@ void ProgramUnderTest::start()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home() + QStringLiteral("/.local/share"));
     environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
+        environment.insert(it.key(), it.value());
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.setWorkingDirectory(programFolder());
@@ -100,23 +107,90 @@ quint64 findWindow(const QString &title, bool onlyVisible)
     return found.split(u'\n', Qt::SkipEmptyParts).value(0).toULongLong();
 }
 
-void clickInWindow(quint64 window, QPoint point)
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-             QString::number(window), QString::number(point.x()), QString::number(point.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void clickOnScreen(QPoint point)
+} // namespace
+
+namespace {
+
+// The window without its frame, in screen pixels; empty when it is not known.
+QRect clientGeometry(quint64 window)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-             QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    const QString info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto number = [&info](const QString &label) {
+        const QRegularExpression pattern(QRegularExpression::escape(label) +
+                                         QStringLiteral(":\\s*(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    if (info.isEmpty())
+        return QRect();
+    return QRect(number(QStringLiteral("Absolute upper-left X")),
+                 number(QStringLiteral("Absolute upper-left Y")), number(QStringLiteral("Width")),
+                 number(QStringLiteral("Height")));
+}
+
+} // namespace
+
+QRect framedGeometry(quint64 window)
+{
+    const QRect client = clientGeometry(window);
+    if (client.isEmpty())
+        return QRect();
+    // Left, right, top and bottom of the frame.
+    const QStringList extents =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section(u'=', 1)
+            .split(u',', Qt::SkipEmptyParts);
+    if (extents.size() != 4)
+        return client;
+    return client.adjusted(-extents.at(0).trimmed().toInt(), -extents.at(2).trimmed().toInt(),
+                           extents.at(1).trimmed().toInt(), extents.at(3).trimmed().toInt());
+}
+
+void clickInWindow(quint64 window, QPoint point)
+{
+    const QRect client = clientGeometry(window);
+    if (!client.isEmpty())
+        clickOnScreen(client.topLeft() + point);
+}
+
+void clickOnScreen(QPoint point, int button, int count)
+{
+    // Waiting for the pointer to arrive where it already is would wait for a move that never
+    // comes.
+    const QString where = xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    const bool there = where.contains(QStringLiteral("X=%1\n").arg(point.x())) &&
+                       where.contains(QStringLiteral("Y=%1\n").arg(point.y()));
+    QStringList arguments{QStringLiteral("mousemove")};
+    if (!there)
+        arguments.append(QStringLiteral("--sync"));
+    arguments << QString::number(point.x()) << QString::number(point.y()) << QStringLiteral("click")
+              << QStringLiteral("--repeat") << QString::number(count) << QString::number(button);
+    xdotool(arguments);
 }
 
 QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);
+}
+
+void keepScreenshot(const QImage &screen, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("SUNVEIL_E2E_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        screen.save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 QRect findPixels(const QImage &image, QRect area, const std::function<bool(QRgb)> &test)

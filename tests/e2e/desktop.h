@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ public:
     void addCategory(const QString &kindFolder, const QString &name, const QStringList &messages,
                      bool ticked);
 
+    // A variable of the program's environment, on top of the test's own.
+    void setEnvironment(const QString &name, const QString &value);
     void start();
     QProcess &process() { return m_process; }
 
@@ -33,6 +36,7 @@ private:
     QString m_executable;
     QProcess m_process;
     QStringList m_ticked;
+    QMap<QString, QString> m_environment;
 };
 
 namespace Desktop {
@@ -41,11 +45,18 @@ namespace Desktop {
 QString xdotool(const QStringList &arguments);
 // The id of the first window whose title is exactly this, or 0; with onlyVisible, of a mapped one.
 quint64 findWindow(const QString &title, bool onlyVisible = false);
+// A window with the frame the window manager put around it, in screen pixels; empty when it is
+// not known.
+QRect framedGeometry(quint64 window);
 // Clicks at a point of a window, in its own coordinates.
 void clickInWindow(quint64 window, QPoint point);
-void clickOnScreen(QPoint point);
+// Clicks at a point of the screen: count times, with the button (1 left, 3 right).
+void clickOnScreen(QPoint point, int button = 1, int count = 1);
 
 QImage grabScreen();
+// Keeps a picture of the screen for a person to look at, as <name>.png in the folder that
+// SUNVEIL_E2E_SHOTS names; nothing without it.
+void keepScreenshot(const QImage &screen, const QString &name);
 
 // The bounding box of the pixels in the area for which the test holds; empty when none.
 QRect findPixels(const QImage &image, QRect area, const std::function<bool(QRgb)> &test);

@@ -9,6 +9,8 @@ namespace {
 
 const QString Title = QStringLiteral("Sunveil V1.0");
 const QColor Green(0, 255, 0);
+// The About button's middle, in the main window's own coordinates.
+const QPoint AboutButton(75, 240);
 // The notification area sits at the bottom right of the screen.
 const QRect TrayArea(624, 720, 400, 48);
 
@@ -69,14 +71,41 @@ private slots:
         // A click on the icon shows the window.
         const QRect icon = findTrayIcon();
         clickOnScreen(icon.center());
-        QTRY_VERIFY_WITH_TIMEOUT(findWindow(Title, true) != 0, 60000);
+        quint64 window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(Title, true)) != 0, 60000);
 
-        // The menu's Exit ends the program, and the icon goes with it. The menu opens at the
-        // pointer; Up from nothing selected picks its last item.
+        // Minimised, it goes to the notification area; a double click brings it back. (Not
+        // waited for as a minimised window: it hides itself instead.)
+        xdotool({QStringLiteral("windowminimize"), QString::number(window)});
+        QTRY_VERIFY_WITH_TIMEOUT(findWindow(Title, true) == 0, 60000);
+        clickOnScreen(icon.center(), 1, 2);
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(Title, true)) != 0, 60000);
+
+        // With the About box open and minimised (the window manager takes the window with it,
+        // which hides itself), a click on the icon brings both back. (Pressed until the box
+        // comes: the window may be mapped before it takes clicks.)
+        quint64 about = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if ((about = findWindow(QStringLiteral("About"), true)) != 0)
+                    return true;
+                clickInWindow(window, AboutButton);
+                return (about = findWindow(QStringLiteral("About"), true)) != 0;
+            }(),
+            60000);
+        xdotool(
+            {QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(about)});
+        QTRY_VERIFY_WITH_TIMEOUT(findWindow(QStringLiteral("About"), true) == 0, 60000);
+        keepScreenshot(grabScreen(), QStringLiteral("shell-dialog-minimised"));
+        clickOnScreen(icon.center());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findWindow(QStringLiteral("About"), true) != 0 && findWindow(Title, true) != 0, 60000);
+        keepScreenshot(grabScreen(), QStringLiteral("shell-dialog-back"));
+
+        // The menu's Exit ends the program, the About box still open, and the icon goes with it.
+        // The menu opens at the pointer; Up from nothing selected picks its last item.
         const int windowsBefore = visibleWindowsOf(QStringLiteral("sunveil"));
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                 QString::number(icon.center().x()), QString::number(icon.center().y()),
-                 QStringLiteral("click"), QStringLiteral("3")});
+        clickOnScreen(icon.center(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindowsOf(QStringLiteral("sunveil")) > windowsBefore,
                                  60000);
         xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X display of its own (Xvfb, 1024x768, black root), with the openbox
-# window manager and, with --tray, a notification area (trayer). Everything started here ends with
-# the command.
-#   xsession.sh [--no-wm] [--tray] command [arguments...]
+# Runs a command on a virtual X display of its own (Xvfb, 1024x768 unless --screen says otherwise,
+# black root), with the openbox window manager and, with --tray, a notification area (trayer); with
+# --sni, a session bus of its own and XFCE's panel, whose notification area hosts
+# StatusNotifierItems over D-Bus (and XEmbed icons). Everything started here ends with the command.
+#   xsession.sh [--no-wm] [--tray | --sni] [--screen WIDTHxHEIGHT] command [arguments...]
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
 wm=1
 tray=0
+sni=0
+screen=1024x768
 while [[ $# -gt 0 ]]; do
     case "$1" in
     --no-wm) wm=0; shift ;;
     --tray) tray=1; shift ;;
+    --sni) sni=1; shift ;;
+    --screen) screen=$2; shift 2 ;;
     *) break ;;
     esac
 done
@@ -24,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -br -noreset -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 1 300); do
@@ -58,4 +64,12 @@ if [[ $tray -eq 1 ]]; then
     pids+=($!)
 fi
 
-"$@"
+if [[ $sni -eq 1 ]]; then
+    # The panel reads its settings from the session's configuration folder, through xfconfd,
+    # which the session bus starts: both see this folder.
+    export XDG_CONFIG_HOME="$work/config"
+    export NO_AT_BRIDGE=1
+    dbus-run-session -- "$here/sni-panel.sh" "$@"
+else
+    "$@"
+fi

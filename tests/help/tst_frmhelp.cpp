@@ -56,8 +56,12 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Help"));
         QVERIFY(!window.windowIcon().isNull());
         QCOMPARE(window.size(), QSize(824, 619));
-        QCOMPARE(window.geometry().center(),
-                 QGuiApplication::primaryScreen()->availableGeometry().center());
+        // Centred on the screen; wider than the screen (824 pixels on 800), it starts at the
+        // left edge instead of beyond it.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available.width(), 800);
+        QCOMPARE(window.geometry().center().y(), available.center().y());
+        QCOMPARE(window.x(), available.left());
         QCOMPARE(window.font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(window.font().pointSizeF(), 8.25);
 

@@ -159,6 +159,9 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(text->text(), QStringLiteral("my  goals"));
         QCOMPARE(m_panel->tickEntries().size(), 1);
+        // Back in the box, the name selected to be typed over.
+        QCOMPARE(dialog.focusWidget(), text);
+        QCOMPARE(text->selectedText(), QStringLiteral("my  goals"));
     }
 
     void refusesAnImpossibleName_data()
@@ -185,7 +188,8 @@ private slots:
 
         FrmAddCat dialog(m_prompter, *m_panel);
         dialog.show();
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir"))->setText(typed);
+        auto *text = dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir"));
+        text->setText(typed);
         QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
                           Qt::LeftButton);
 
@@ -193,6 +197,8 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(treeBelow(m_dir->path()), before);
         QCOMPARE(m_panel->tickEntries().size(), 1);
+        QCOMPARE(dialog.focusWidget(), text);
+        QCOMPARE(text->selectedText(), typed);
     }
 
     void asksForAName()
@@ -205,6 +211,67 @@ private slots:
                                           QStringLiteral("Please Enter a title for Categories."))});
         QVERIFY(dialog.isVisible());
         QVERIFY(!QFileInfo::exists(kindFolder()));
+        QCOMPARE(dialog.focusWidget(), dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir")));
+    }
+
+    // Enter adds where the box is one line; in the message box, several lines high, Enter starts
+    // a new line and Ctrl+Enter adds.
+    void theKeysThatAdd_data()
+    {
+        QTest::addColumn<bool>("category");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("adds");
+        QTest::newRow("category, Enter") << true << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("category, keypad Enter")
+            << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("message, Enter") << false << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("message, Ctrl+Enter")
+            << false << int(Qt::Key_Return) << int(Qt::ControlModifier) << true;
+        QTest::newRow("message, Ctrl+keypad Enter")
+            << false << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier) << true;
+    }
+
+    void theKeysThatAdd()
+    {
+        QFETCH(bool, category);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, adds);
+        const QString work = makeCategory(docs(), QStringLiteral("success"), QStringLiteral("Work"),
+                                          {QStringLiteral("A")});
+        m_panel->Getdir();
+        m_panel->CheckedList();
+        std::unique_ptr<QDialog> dialog;
+        QWidget *text = nullptr;
+        if (category) {
+            dialog = std::make_unique<FrmAddCat>(m_prompter, *m_panel);
+            auto *line = dialog->findChild<QLineEdit *>(QStringLiteral("txtNewDir"));
+            line->setText(QStringLiteral("New"));
+            text = line;
+        } else {
+            dialog = std::make_unique<FrmAddText>(m_prompter, *m_panel);
+            auto *box = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtNewDir"));
+            box->setPlainText(QStringLiteral("New"));
+            box->moveCursor(QTextCursor::End);
+            text = box;
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(dialog->isVisible(), !adds);
+        QCOMPARE(m_prompter.messages.size(), 0);
+        if (category) {
+            QCOMPARE(QFileInfo(kindFolder() + QStringLiteral("New")).isDir(), adds);
+        } else {
+            QCOMPARE(readBytes(work + QStringLiteral("/text.txt")),
+                     adds ? QByteArray("New\r\nA\r\n\r\n") : QByteArray("A\r\n"));
+            if (!adds)
+                QCOMPARE(static_cast<QPlainTextEdit *>(text)->toPlainText(),
+                         QStringLiteral("New\n"));
+        }
     }
 
     void cancelAndEscapeAddNothing()
@@ -309,6 +376,8 @@ private slots:
                  QList<Prompter::Message>{warning(QStringLiteral("Please Enter a Message."))});
         QVERIFY(dialog.isVisible());
         QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), QByteArray("A\r\n"));
+        QCOMPARE(dialog.focusWidget(),
+                 dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtNewDir")));
     }
 
     void noMessageIsWrittenWithoutACategory()

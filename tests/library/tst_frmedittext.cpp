@@ -226,6 +226,9 @@ private slots:
             QStringLiteral("The messages of the category \"Broken\" cannot be read: Error 75")));
         QVERIFY(QFileInfo(broken + QStringLiteral("/text.txt")).isDir());
         QCOMPARE(m_refreshes, 0);
+        // After the warning the text is back under the cursor, selected.
+        QCOMPARE(m_editor->focusWidget(), edit());
+        QCOMPARE(edit()->textCursor().selectedText(), QStringLiteral("new"));
     }
 
     void writesStartFromTheFileAsItIsNow()

@@ -1,5 +1,6 @@
 #include "controls/button/buttonpicture.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
 ButtonPicture ButtonPicture::fromBitmap(const QImage &bitmap)
@@ -58,8 +59,10 @@ void DrawDisabledPicture(QPainter &painter, const ButtonPicture &picture, int x,
         source = picture.bitmap().convertToFormat(QImage::Format_RGB32);
         break;
     case ButtonPicture::Kind::Icon:
-        source =
-            picture.icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        source = picture.icon()
+                     .pixmap(picture.size(), devicePixelRatioOf(painter))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32);
         break;
     case ButtonPicture::Kind::None:
     case ButtonPicture::Kind::Other:
@@ -77,4 +80,10 @@ void DrawDisabledPicture(QPainter &painter, const ButtonPicture &picture, int x,
         }
     }
     painter.drawImage(QRect(x, y, w, h), source);
+}
+
+qreal devicePixelRatioOf(const QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    return device ? device->devicePixelRatioF() : 1.0;
 }

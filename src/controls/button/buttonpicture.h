@@ -40,3 +40,6 @@ Q_DECLARE_METATYPE(ButtonPicture)
 // transparent parts kept.
 void DrawDisabledPicture(QPainter &painter, const ButtonPicture &picture, int x, int y, int w,
                          int h);
+
+// The device pixel ratio of what the painter paints on: pictures are drawn at its pixels.
+qreal devicePixelRatioOf(const QPainter &painter);

@@ -5,6 +5,7 @@
 #include "controls/kit/inputcodes.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -162,6 +163,15 @@ void TaviButton::pointerLeft()
         m_state = ButtonState::Normal;
     Redraw();
     emit MouseLeave();
+}
+
+void TaviButton::enterEvent(QEnterEvent *event)
+{
+    // The pointer can come in without a move: a window opened or moved away from over the
+    // button, or the pointer back from another window at the very pixel it left from.
+    if (isOverButton(event->position()))
+        pointerEntered();
+    QWidget::enterEvent(event);
 }
 
 void TaviButton::leaveEvent(QEvent *event)

@@ -101,7 +101,9 @@ void TaviButton::drawPicture(QPainter &painter, const ButtonPicture &picture, QR
     if (target.width() <= 0 || target.height() <= 0)
         return;
     if (picture.kind() == ButtonPicture::Kind::Icon) {
-        painter.drawPixmap(target, picture.icon().pixmap(target.size(), 1.0));
+        // At the pixels of the screen, so a scaled screen shows a sharp picture.
+        painter.drawPixmap(target,
+                           picture.icon().pixmap(target.size(), devicePixelRatioOf(painter)));
         return;
     }
     if (picture.kind() != ButtonPicture::Kind::Bitmap)

@@ -86,6 +86,16 @@ void TrayIcon::Showtip()
         m_platform->showMessage(m_baloonTitle, m_baloonText, balloonIcon(m_baloonIcon));
 }
 
+QMenu *TrayIcon::contextMenu() const
+{
+    return m_platform->contextMenu();
+}
+
+void TrayIcon::setContextMenu(QMenu *menu)
+{
+    m_platform->setContextMenu(menu);
+}
+
 // The stored properties in the order they are written, with their saved keys.
 SavedForm TrayIcon::savedForm()
 {

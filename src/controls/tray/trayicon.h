@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 
 class PropertyBag;
+class QMenu;
 
 // One icon in the notification area, with its tooltip and balloon, turning what the platform
 // reports about the icon into mouse events: MouseDown with button 1 (left) or 2 (right),
@@ -49,6 +50,13 @@ public:
 
     // Shows the balloon when the icon is in the notification area.
     void Showtip();
+
+    // The menu the icon opens on a right click. It is attached to the icon, so that the
+    // notification area shows it: an XEmbed tray by the program's popping it up, a
+    // StatusNotifierItem host (KDE, XFCE, GNOME's AppIndicator extension, waybar) from the copy
+    // the program exports over D-Bus. The icon does not own it.
+    QMenu *contextMenu() const;
+    void setContextMenu(QMenu *menu);
 
     // The saved form: keys "icon", "tooltip", "baloontitle", "baloontext", "baloonicon"; a value
     // equal to its default is not written.
