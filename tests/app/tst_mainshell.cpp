@@ -95,7 +95,10 @@ private slots:
         QStringList texts;
         for (const QAction *action : m_window->trayMenu().actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("-"),
+        QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("Start"),
+                                     QStringLiteral("Show next message now"),
+                                     QStringLiteral("Pause"), QStringLiteral("Resume"),
+                                     QStringLiteral("More settings\u2026"), QStringLiteral("-"),
                                      QStringLiteral("Exit")}));
 
         emit m_window->trayIcon().MouseDown(2);
@@ -191,7 +194,9 @@ private slots:
         writeBytes(m_context.settingsFile,
                    "[Settings]\r\nShowTime=7\r\nInvertal=45\r\nColor=65280\r\nFont=Arial\r\n"
                    "FontSize=21\r\nLocation=3\r\nAutoStart=" +
-                       autoStart.toUtf8() + "\r\nOptions=1\r\n");
+                       autoStart.toUtf8() +
+                       "\r\nOptions=1\r\nPauseUntil=\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n"
+                       "ShowDays=12345\r\nHoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\n");
         StartupEntry::write(m_context.startupFolder, m_context.programFile);
         // A temporary file a killed save left behind goes; nothing else changes.
         const QString stale =
