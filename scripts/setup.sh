@@ -3,17 +3,19 @@
 # packaging it) needs and that this machine lacks. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
-# Building: Qt, libxcb (the display check), Qt SVG (the scalable icon files), gzip (manual pages).
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins gzip
-          fonts-dejavu-core fonts-wine fonts-liberation2)
+# Building: Qt, libxcb (the display check) with its screen-saver and sync extensions (full-screen
+# and idle hold-back), Qt SVG (the scalable icon files), gzip (manual pages).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-screensaver0-dev
+          libxcb-sync-dev qt6-qpa-plugins gzip fonts-dejavu-core fonts-wine fonts-liberation2)
 # Packaging: dpkg-shlibdeps finds the package's dependencies, file tells binaries apart.
 package_tools=(dpkg-dev file)
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests: a virtual X server, a window manager, a notification area, input from
-    # outside the program. The format check: clang-format. The install test: the validators of
+    # outside the program, a window made full-screen through the window manager (wmctrl). The
+    # format check: clang-format. The install test: the validators of
     # desktop entries, metainfo, manual pages and Debian packages, and what building the package
     # takes.
-    packages+=(xvfb xauth x11-utils openbox trayer xdotool clang-format
+    packages+=(xvfb xauth x11-utils openbox trayer xdotool wmctrl clang-format
                desktop-file-utils appstream man-db lintian "${package_tools[@]}")
 elif [[ "${1:-}" == "--package" ]]; then
     packages+=("${package_tools[@]}")

@@ -58,7 +58,17 @@ void ProgramUnderTest::addCategory(const QString &kindFolder, const QString &nam
     writeFile(kind + QStringLiteral("/Checked.txt"), ticks + "\r\n");
 }
 
-void ProgramUnderTest::start()
+QProcessEnvironment ProgramUnderTest::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home() + QStringLiteral("/.local/share"));
+    environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    return environment;
+}
+
+void ProgramUnderTest::start(const QStringList &arguments)
 {
     const QString binDir = qEnvironmentVariable("SUNVEIL_BIN_DIR");
     const QString target = programFolder() + u'/' + m_executable;
@@ -66,17 +76,30 @@ void ProgramUnderTest::start()
     if (!QFile::copy(binDir + u'/' + m_executable, target))
         qFatal("cannot copy %s from %s", qPrintable(m_executable), qPrintable(binDir));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home() + QStringLiteral("/.local/share"));
-    environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-    m_process.setProcessEnvironment(environment);
+    m_process.setProcessEnvironment(environment());
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.setWorkingDirectory(programFolder());
-    m_process.start(target, QStringList());
+    m_process.start(target, arguments);
     if (!m_process.waitForStarted(30000))
         qFatal("cannot start %s", qPrintable(target));
+}
+
+ProgramUnderTest::Answer ProgramUnderTest::command(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.setWorkingDirectory(programFolder());
+    process.start(programFolder() + u'/' + m_executable, arguments);
+    Answer answer;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return answer;
+    }
+    answer.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    answer.out = QString::fromUtf8(process.readAllStandardOutput());
+    answer.err = QString::fromUtf8(process.readAllStandardError());
+    return answer;
 }
 
 namespace Desktop {

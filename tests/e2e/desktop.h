@@ -25,10 +25,22 @@ public:
     void addCategory(const QString &kindFolder, const QString &name, const QStringList &messages,
                      bool ticked);
 
-    void start();
+    void start(const QStringList &arguments = QStringList());
     QProcess &process() { return m_process; }
 
+    // Runs the program once more with these arguments, as a command to the running one, and
+    // waits for it to end.
+    struct Answer
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Answer command(const QStringList &arguments);
+
 private:
+    QProcessEnvironment environment() const;
+
     QTemporaryDir m_dir;
     QString m_executable;
     QProcess m_process;
