@@ -94,7 +94,7 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
         m_cycle, &DisplayCycle::pauseEnded, this,
         [this] {
             const QDateTime until = m_settings->whenSettings().pauseUntil;
-            if (until.isValid() && until <= m_clock->now())
+            if (until.isValid() && until <= now())
                 m_settings->setPauseUntil(QDateTime());
         },
         Qt::QueuedConnection);
@@ -199,12 +199,17 @@ void FrmMain::showCycleState()
     mnuPause->setEnabled(running);
     mnuResume->setEnabled(status.kind == CycleStatus::Kind::Paused);
     // The tooltip reaches the notification area when the icon is put there again.
-    const QString tooltip = status.tooltip(m_clock ? m_clock->now() : QDateTime::currentDateTime());
+    const QString tooltip = status.tooltip(m_clock ? now() : QDateTime::currentDateTime());
     if (tooltip != TrayIcon1->Tooltip()) {
         TrayIcon1->setTooltip(tooltip);
         if (TrayIcon1->Tray())
             TrayIcon1->setTray(true);
     }
+}
+
+QDateTime FrmMain::now() const
+{
+    return m_clock->now();
 }
 
 void FrmMain::startCycle()
@@ -231,7 +236,7 @@ bool FrmMain::pauseFor(const PauseLength &length)
 {
     if (!m_cycle->isRunning())
         return false;
-    m_settings->setPauseUntil(PausePlan::endOf(length, m_clock->now()));
+    m_settings->setPauseUntil(PausePlan::endOf(length, now()));
     return true;
 }
 

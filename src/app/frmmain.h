@@ -63,6 +63,8 @@ public:
     // Opens the "More settings…" dialog, or brings it forward.
     void openMoreSettings();
     MoreSettingsDialog *moreSettings() const { return m_moreSettings; }
+    // The wall clock the display's rules go by.
+    QDateTime now() const;
 
     TrayIcon &trayIcon() const { return *TrayIcon1; }
     QMenu &trayMenu() const { return *mnuFile; }

@@ -3,7 +3,6 @@
 #include "display/displaycycle.h"
 #include "display/pauseplan.h"
 #include "frmmain.h"
-#include "platform/wallclock.h"
 
 #include <QTimer>
 
@@ -44,7 +43,7 @@ InstanceReply InstanceCommands::run(const QString &command, const QString &value
         later([&window] { window.restore(); });
     } else if (command == u"status") {
         const CycleStatus status = window.cycle().status();
-        return {0, status.line(QDateTime::currentDateTime()) + u'\t' +
+        return {0, status.line(window.now()) + u'\t' +
                        QString::number(status.queued) + u'\n'};
     } else if (command == u"quit") {
         later([&window] { window.exitProgram(); });

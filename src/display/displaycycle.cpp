@@ -50,6 +50,14 @@ DisplayCycle::DisplayCycle(const AppContext &context, const KindSource &kinds,
 
 void DisplayCycle::attachWhen(WallClock &clock, DesktopState &desktop)
 {
+    if (m_clock) {
+        m_clock->cancel();
+        disconnect(m_clock, nullptr, this, nullptr);
+    }
+    if (m_desktop) {
+        m_desktop->watch(DesktopState::Watch::Nothing);
+        disconnect(m_desktop, nullptr, this, nullptr);
+    }
     m_clock = &clock;
     m_desktop = &desktop;
     connect(&clock, &WallClock::alarm, this, &DisplayCycle::onWhenEvent);
