@@ -64,10 +64,7 @@ const std::array<ProgramOption, 10> &programOptions()
          {},
          QStringLiteral("Prints one line: what Sunveil is doing, a tab, and the number of "
                         "messages left in its queue.")},
-        {CommandLine::Request::Quit,
-         {QStringLiteral("quit")},
-         {},
-         QStringLiteral("Ends Sunveil.")},
+        {CommandLine::Request::Quit, {QStringLiteral("quit")}, {}, QStringLiteral("Ends Sunveil.")},
     }};
     return options;
 }

@@ -169,7 +169,10 @@ void FrmMain::buildTrayCommands()
     mnuPause->setObjectName(QStringLiteral("mnuPause"));
     mnuFile->insertMenu(mnuLine1, mnuPause);
     const std::pair<const char16_t *, const char16_t *> lengths[] = {
-        {u"30 minutes", u"30m"}, {u"1 hour", u"1h"}, {u"2 hours", u"2h"}, {u"Until tomorrow", u"tomorrow"}};
+        {u"30 minutes", u"30m"},
+        {u"1 hour", u"1h"},
+        {u"2 hours", u"2h"},
+        {u"Until tomorrow", u"tomorrow"}};
     for (const auto &[caption, length] : lengths) {
         QAction *action = mnuPause->addAction(QString::fromUtf16(caption));
         const PauseLength pause = *PauseLength::parse(QString::fromUtf16(length));

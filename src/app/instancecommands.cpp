@@ -19,7 +19,9 @@ InstanceCommands::InstanceCommands(FrmMain &window)
 InstanceReply InstanceCommands::run(const QString &command, const QString &value)
 {
     FrmMain &window = m_window;
-    const auto later = [&window](auto &&what) { QTimer::singleShot(0, &window, what); };
+    const auto later = [&window](auto &&what) {
+        QTimer::singleShot(0, &window, what);
+    };
     const bool running = window.cycle().isRunning();
 
     if (command == u"start") {
@@ -43,8 +45,7 @@ InstanceReply InstanceCommands::run(const QString &command, const QString &value
         later([&window] { window.restore(); });
     } else if (command == u"status") {
         const CycleStatus status = window.cycle().status();
-        return {0, status.line(window.now()) + u'\t' +
-                       QString::number(status.queued) + u'\n'};
+        return {0, status.line(window.now()) + u'\t' + QString::number(status.queued) + u'\n'};
     } else if (command == u"quit") {
         later([&window] { window.exitProgram(); });
     } else {

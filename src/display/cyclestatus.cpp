@@ -11,8 +11,9 @@ QString CycleStatus::clockText(const QDateTime &moment, const QDateTime &now)
 QString CycleStatus::line(const QDateTime &now) const
 {
     const auto until = [&](const QString &what) {
-        return this->until.isValid() ? what + QStringLiteral(" until ") + clockText(this->until, now)
-                                     : what;
+        return this->until.isValid()
+                   ? what + QStringLiteral(" until ") + clockText(this->until, now)
+                   : what;
     };
     switch (kind) {
     case Kind::Stopped:

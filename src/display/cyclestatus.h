@@ -9,7 +9,7 @@ struct CycleStatus
     enum class Kind { Stopped, Running, Paused, Quiet, FullScreen, Away };
 
     Kind kind = Kind::Stopped;
-    QDateTime until; // Paused and Quiet: when it ends
+    QDateTime until;      // Paused and Quiet: when it ends
     qsizetype queued = 0; // messages left in the queue
 
     // "running", "stopped", "paused until 14:30", "quiet until 07:00",

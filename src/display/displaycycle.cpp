@@ -90,8 +90,7 @@ void DisplayCycle::armClock()
 {
     if (!m_clock)
         return;
-    const QDateTime next =
-        isRunning() ? rules().nextClockChange(m_clock->now()) : QDateTime();
+    const QDateTime next = isRunning() ? rules().nextClockChange(m_clock->now()) : QDateTime();
     if (next.isValid())
         m_clock->wakeAt(next);
     else
@@ -232,8 +231,8 @@ void DisplayCycle::onWhenChanged()
             onDue();
             return;
         }
-        if (m_state == State::Showing && PausePlan(m_settings.whenSettings().pauseUntil)
-                                             .isPaused(m_clock->now())) {
+        if (m_state == State::Showing &&
+            PausePlan(m_settings.whenSettings().pauseUntil).isPaused(m_clock->now())) {
             // Pausing takes the message off the screen; its place in the queue is kept.
             m_shower.removeMessage();
             setState(State::Waiting);

@@ -27,8 +27,8 @@ std::optional<PauseLength> PauseLength::parse(const QString &text, QString *why)
     const qint64 seconds = match.captured(1).toLongLong() * 3600 +
                            match.captured(2).toLongLong() * 60 + match.captured(3).toLongLong();
     if (seconds <= 0)
-        return refuse(QStringLiteral("A pause of '%1' would end before it began.")
-                          .arg(text.trimmed()));
+        return refuse(
+            QStringLiteral("A pause of '%1' would end before it began.").arg(text.trimmed()));
     if (seconds > LongestSeconds)
         return refuse(QStringLiteral("A pause of '%1' is longer than a week; use Stop instead.")
                           .arg(text.trimmed()));

@@ -64,8 +64,8 @@ void InstanceServer::answer(QLocalSocket *socket)
 
 namespace InstanceClient {
 
-std::optional<InstanceReply> send(const QString &path, const QString &command,
-                                  const QString &value, int timeoutMs)
+std::optional<InstanceReply> send(const QString &path, const QString &command, const QString &value,
+                                  int timeoutMs)
 {
     QLocalSocket socket;
     socket.connectToServer(path);

@@ -48,7 +48,7 @@ namespace InstanceClient {
 
 // Sends the command to the instance listening at the path and waits for its answer; nothing
 // when none listens or it does not answer in time. Needs no event loop.
-std::optional<InstanceReply> send(const QString &path, const QString &command,
-                                  const QString &value, int timeoutMs = 10000);
+std::optional<InstanceReply> send(const QString &path, const QString &command, const QString &value,
+                                  int timeoutMs = 10000);
 
 } // namespace InstanceClient

@@ -15,7 +15,8 @@ template<typename T>
 std::optional<T> call(const QString &method)
 {
     const QDBusMessage message = QDBusMessage::createMethodCall(Service, Path, Interface, method);
-    const QDBusReply<T> reply = QDBusConnection::sessionBus().call(message, QDBus::Block, TimeoutMs);
+    const QDBusReply<T> reply =
+        QDBusConnection::sessionBus().call(message, QDBus::Block, TimeoutMs);
     if (!reply.isValid())
         return std::nullopt;
     return reply.value();

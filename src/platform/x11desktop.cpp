@@ -91,9 +91,8 @@ void X11Desktop::findIdleCounter()
         nullptr));
     if (!initialized)
         return;
-    const Reply<xcb_sync_list_system_counters_reply_t> counters(
-        xcb_sync_list_system_counters_reply(
-            m_connection, xcb_sync_list_system_counters(m_connection), nullptr));
+    const Reply<xcb_sync_list_system_counters_reply_t> counters(xcb_sync_list_system_counters_reply(
+        m_connection, xcb_sync_list_system_counters(m_connection), nullptr));
     if (!counters)
         return;
     // Read from the wire format (counter, 64-bit resolution, name length, name, padded to four
@@ -135,8 +134,8 @@ bool X11Desktop::activeWindowFullScreen()
     if (window == 0)
         return false;
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        m_connection,
-        xcb_get_property(m_connection, 0, window, m_stateAtom, XCB_ATOM_ATOM, 0, 64), nullptr));
+        m_connection, xcb_get_property(m_connection, 0, window, m_stateAtom, XCB_ATOM_ATOM, 0, 64),
+        nullptr));
     if (!reply || reply->format != 32)
         return false;
     const auto *states = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));

@@ -114,7 +114,9 @@ QWidget *MoreSettingsDialog::buildWhenPage()
     layout->addWidget(holdBack);
     layout->addStretch();
 
-    const auto changed = [this] { apply(); };
+    const auto changed = [this] {
+        apply();
+    };
     connect(chkQuietHours, &QCheckBox::toggled, this, changed);
     connect(timQuietFrom, &QTimeEdit::timeChanged, this, changed);
     connect(timQuietTo, &QTimeEdit::timeChanged, this, changed);

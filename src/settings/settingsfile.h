@@ -36,8 +36,8 @@ public:
 
     // A missing file or key reads as a null string; a key with an empty value as an empty one.
     SettingsValues load() const;
-    // Writes all the keys in one replacement of the file; other lines of the file stay. Gives false when the file could not
-    // be written, which leaves it as it was.
+    // Writes all the keys in one replacement of the file; other lines of the file stay. Gives false
+    // when the file could not be written, which leaves it as it was.
     bool save(const SettingsValues &values) const;
 
 private:

@@ -149,8 +149,8 @@ void SettingsPanel::buildControls()
 
     // Below the start-up box, in the free part of its group.
     cmdMoreSettings = placeCommandButton(this, QStringLiteral("cmdMoreSettings"),
-                                         QStringLiteral("More settings\u2026"), CommandIcon::Edit, 1,
-                                         twipsRect(4560, 2010, 2055, 345));
+                                         QStringLiteral("More settings\u2026"), CommandIcon::Edit,
+                                         1, twipsRect(4560, 2010, 2055, 345));
 }
 
 void SettingsPanel::connectControls()

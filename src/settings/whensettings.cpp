@@ -67,9 +67,10 @@ WhenSettings WhenSettings::fromFile(const SettingsValues &values)
 
 void WhenSettings::toFile(SettingsValues &values) const
 {
-    values.pauseUntil = pauseUntil.isValid()
-                           ? pauseUntil.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                           : QString();
+    values.pauseUntil =
+        pauseUntil.isValid()
+            ? pauseUntil.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+            : QString();
     values.quietFrom = values.quietTo = QString();
     if (quietFrom.isValid() && quietTo.isValid()) {
         values.quietFrom = quietFrom.toString(QStringLiteral("HH:mm"));

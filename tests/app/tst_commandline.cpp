@@ -78,7 +78,8 @@ private slots:
         QTest::newRow("next") << QStringList{u"--next"_s} << Request::Next;
         QTest::newRow("pause") << QStringList{u"--pause"_s, u"2h30m"_s} << Request::Pause;
         QTest::newRow("pause=") << QStringList{u"--pause=tomorrow"_s} << Request::Pause;
-        QTest::newRow("pause, bad length") << QStringList{u"--pause"_s, u"2x"_s} << Request::Invalid;
+        QTest::newRow("pause, bad length")
+            << QStringList{u"--pause"_s, u"2x"_s} << Request::Invalid;
         QTest::newRow("pause, no length") << QStringList{u"--pause"_s} << Request::Invalid;
         QTest::newRow("resume") << QStringList{u"--resume"_s} << Request::Resume;
         QTest::newRow("show") << QStringList{u"--show"_s} << Request::Show;

@@ -99,11 +99,11 @@ private slots:
         QStringList texts;
         for (const QAction *action : m_window->trayMenu().actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("Start"),
-                                     QStringLiteral("Show next message now"),
-                                     QStringLiteral("Pause"), QStringLiteral("Resume"),
-                                     QStringLiteral("More settings\u2026"), QStringLiteral("-"),
-                                     QStringLiteral("Exit")}));
+        QCOMPARE(texts,
+                 QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("Start"),
+                              QStringLiteral("Show next message now"), QStringLiteral("Pause"),
+                              QStringLiteral("Resume"), QStringLiteral("More settings\u2026"),
+                              QStringLiteral("-"), QStringLiteral("Exit")}));
 
         emit m_window->trayIcon().MouseDown(2);
         QTRY_VERIFY(m_window->trayMenu().isVisible());
@@ -284,12 +284,15 @@ private slots:
         QStringList lengths;
         for (const QAction *length : pause->actions())
             lengths.append(length->text());
-        QCOMPARE(lengths, QStringList({QStringLiteral("30 minutes"), QStringLiteral("1 hour"),
-                                       QStringLiteral("2 hours"), QStringLiteral("Until tomorrow")}));
+        QCOMPARE(lengths,
+                 QStringList({QStringLiteral("30 minutes"), QStringLiteral("1 hour"),
+                              QStringLiteral("2 hours"), QStringLiteral("Until tomorrow")}));
         pause->actions().at(0)->trigger();
-        QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil \u2014 paused until 11:30"));
+        QCOMPARE(m_window->trayIcon().Tooltip(),
+                 QStringLiteral("Sunveil \u2014 paused until 11:30"));
         QVERIFY(action("mnuResume")->isEnabled());
-        QVERIFY(readBytes(m_context.settingsFile).contains("\r\nPauseUntil=2026-03-02T11:30:00\r\n"));
+        QVERIFY(
+            readBytes(m_context.settingsFile).contains("\r\nPauseUntil=2026-03-02T11:30:00\r\n"));
         InstanceCommands commands(*m_window);
         QCOMPARE(commands.run(QStringLiteral("status"), QString()).output,
                  QStringLiteral("paused until 11:30\t1\n"));
@@ -300,7 +303,8 @@ private slots:
 
         // A pause that runs out is forgotten by itself.
         pause->actions().at(3)->trigger(); // until tomorrow
-        QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil \u2014 paused until 00:00"));
+        QCOMPARE(m_window->trayIcon().Tooltip(),
+                 QStringLiteral("Sunveil \u2014 paused until 00:00"));
         clock.moveTo(QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
         QTRY_VERIFY(readBytes(m_context.settingsFile).contains("\r\nPauseUntil=\r\n"));
         QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil"));

@@ -263,7 +263,6 @@ private slots:
                      "of Form frmMain")});
     }
 
-
     // A pause takes the message off the screen, keeps the place in the queue and ends by itself at
     // its wall-clock moment.
     void pauseHoldsAndEndsByItself()

@@ -121,8 +121,8 @@ private slots:
             << quiet("22:00", "07:00") << at(2, "07:00") << at(2, "07:00") << at(2, "22:00");
         QTest::newRow("within a day")
             << quiet("12:00", "13:30") << at(3, "12:00") << at(3, "13:30") << at(3, "13:30");
-        QTest::newRow("weekend")
-            << quiet("", "", "12345") << at(6, "10:00") << at(8, "00:00") << at(8, "00:00");
+        QTest::newRow("weekend") << quiet("", "", "12345") << at(6, "10:00") << at(8, "00:00")
+                                 << at(8, "00:00");
         QTest::newRow("friday, before the weekend")
             << quiet("", "", "12345") << at(5, "18:00") << at(5, "18:00") << at(6, "00:00");
         QTest::newRow("friday night into the weekend")
@@ -192,14 +192,13 @@ private slots:
         QTest::newRow("full-screen, not held back")
             << noFullScreen << at(1, "14:00") << true << false << qint64(-1) << int(Reason::Show)
             << none << false;
-        QTest::newRow("idle, never by default")
-            << WhenSettings() << at(1, "14:00") << false << true << 60 * minute
-            << int(Reason::Show) << none << true;
-        QTest::newRow("idle longer than the minutes") << away << at(1, "14:00") << false << false
-                                                      << 10 * minute << int(Reason::Away) << none
-                                                      << true;
-        QTest::newRow("idle shorter") << away << at(1, "14:00") << false << false
-                                      << 10 * minute - 1 << int(Reason::Show) << none << true;
+        QTest::newRow("idle, never by default") << WhenSettings() << at(1, "14:00") << false << true
+                                                << 60 * minute << int(Reason::Show) << none << true;
+        QTest::newRow("idle longer than the minutes")
+            << away << at(1, "14:00") << false << false << 10 * minute << int(Reason::Away) << none
+            << true;
+        QTest::newRow("idle shorter") << away << at(1, "14:00") << false << false << 10 * minute - 1
+                                      << int(Reason::Show) << none << true;
         QTest::newRow("locked") << away << at(1, "14:00") << false << true << qint64(0)
                                 << int(Reason::Away) << none << true;
         QTest::newRow("idle unknown") << away << at(1, "14:00") << false << false << qint64(-1)
@@ -245,8 +244,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("tooltip");
         using Kind = CycleStatus::Kind;
-        QTest::newRow("stopped") << int(Kind::Stopped) << QDateTime() << "stopped" << "Sunveil";
-        QTest::newRow("running") << int(Kind::Running) << QDateTime() << "running" << "Sunveil";
+        QTest::newRow("stopped") << int(Kind::Stopped) << QDateTime() << "stopped"
+                                 << "Sunveil";
+        QTest::newRow("running") << int(Kind::Running) << QDateTime() << "running"
+                                 << "Sunveil";
         QTest::newRow("paused") << int(Kind::Paused) << at(1, "14:30") << "paused until 14:30"
                                 << "Sunveil \u2014 paused until 14:30";
         QTest::newRow("quiet") << int(Kind::Quiet) << at(2, "07:00") << "quiet until 07:00"
@@ -254,9 +255,9 @@ private slots:
         QTest::newRow("quiet for days")
             << int(Kind::Quiet) << at(8, "07:00") << "quiet until 2026-03-09 07:00"
             << "Sunveil \u2014 quiet hours until 2026-03-09 07:00";
-        QTest::newRow("full-screen") << int(Kind::FullScreen) << QDateTime()
-                                     << "held back: full-screen window"
-                                     << "Sunveil \u2014 held back by a full-screen window";
+        QTest::newRow("full-screen")
+            << int(Kind::FullScreen) << QDateTime() << "held back: full-screen window"
+            << "Sunveil \u2014 held back by a full-screen window";
         QTest::newRow("away") << int(Kind::Away) << QDateTime() << "held back: idle"
                               << "Sunveil \u2014 held back while you are away";
     }
@@ -274,24 +275,39 @@ private slots:
 
     void settingsTexts_data()
     {
-        QTest::addColumn<QStringList>("file"); // the six values as read
+        QTest::addColumn<QStringList>("file");  // the six values as read
         QTest::addColumn<QStringList>("clean"); // as the next save writes them
         const QStringList defaults{u""_s, u""_s, u""_s, u""_s, u"On"_s, u""_s};
-        QTest::newRow("missing") << QStringList{QString(), QString(), QString(), QString(),
-                                                QString(), QString()}
+        QTest::newRow("missing") << QStringList{QString(), QString(), QString(),
+                                                QString(), QString(), QString()}
                                  << defaults;
         QTest::newRow("all set")
-            << QStringList{u"2026-03-02T14:30:00"_s, u"22:00"_s, u"07:00"_s, u"12345"_s, u"Off"_s, u"15"_s}
-            << QStringList{u"2026-03-02T14:30:00"_s, u"22:00"_s, u"07:00"_s, u"12345"_s, u"Off"_s, u"15"_s};
+            << QStringList{u"2026-03-02T14:30:00"_s,
+                           u"22:00"_s,
+                           u"07:00"_s,
+                           u"12345"_s,
+                           u"Off"_s,
+                           u"15"_s}
+            << QStringList{
+                   u"2026-03-02T14:30:00"_s, u"22:00"_s, u"07:00"_s, u"12345"_s, u"Off"_s, u"15"_s};
         QTest::newRow("loosely written")
-            << QStringList{u" 2026-03-02T14:30 "_s, u"7:05"_s, u" 23:59 "_s, u"54321"_s, u"off"_s, u" 5 "_s}
-            << QStringList{u"2026-03-02T14:30:00"_s, u"07:05"_s, u"23:59"_s, u"12345"_s, u"Off"_s, u"5"_s};
+            << QStringList{u" 2026-03-02T14:30 "_s,
+                           u"7:05"_s,
+                           u" 23:59 "_s,
+                           u"54321"_s,
+                           u"off"_s,
+                           u" 5 "_s}
+            << QStringList{
+                   u"2026-03-02T14:30:00"_s, u"07:05"_s, u"23:59"_s, u"12345"_s, u"Off"_s, u"5"_s};
         QTest::newRow("malformed")
-            << QStringList{u"soon"_s, u"25:00"_s, u"07:00"_s, u"1238"_s, u"Maybe"_s, u"-3"_s} << defaults;
-        QTest::newRow("one end only") << QStringList{u""_s, u"22:00"_s, u""_s, u""_s, u"On"_s, u"0"_s} << defaults;
+            << QStringList{u"soon"_s, u"25:00"_s, u"07:00"_s, u"1238"_s, u"Maybe"_s, u"-3"_s}
+            << defaults;
+        QTest::newRow("one end only")
+            << QStringList{u""_s, u"22:00"_s, u""_s, u""_s, u"On"_s, u"0"_s} << defaults;
         QTest::newRow("every day written out")
             << QStringList{u""_s, u""_s, u""_s, u"1234567"_s, u"On"_s, u""_s} << defaults;
-        QTest::newRow("a day twice") << QStringList{u""_s, u""_s, u""_s, u"115"_s, u"On"_s, u""_s} << defaults;
+        QTest::newRow("a day twice")
+            << QStringList{u""_s, u""_s, u""_s, u"115"_s, u"On"_s, u""_s} << defaults;
         QTest::newRow("too many minutes")
             << QStringList{u""_s, u""_s, u""_s, u""_s, u"On"_s, u"1441"_s} << defaults;
         QTest::newRow("a whole day of minutes")
@@ -312,10 +328,10 @@ private slots:
         values.holdBackIdleMinutes = file.at(5);
         SettingsValues written;
         WhenSettings::fromFile(values).toFile(written);
-        QCOMPARE((QStringList{written.pauseUntil, written.quietFrom, written.quietTo,
-                              written.showDays, written.holdBackFullScreen,
-                              written.holdBackIdleMinutes}),
-                 clean);
+        QCOMPARE(
+            (QStringList{written.pauseUntil, written.quietFrom, written.quietTo, written.showDays,
+                         written.holdBackFullScreen, written.holdBackIdleMinutes}),
+            clean);
     }
 };
 

@@ -17,8 +17,8 @@ constexpr int AbsenceMs = 4000;
 
 QByteArray settings(int showTime, int interval, const QByteArray &more = QByteArray())
 {
-    return "ShowTime=" + QByteArray::number(showTime) + "\r\nInvertal=" +
-           QByteArray::number(interval) +
+    return "ShowTime=" + QByteArray::number(showTime) +
+           "\r\nInvertal=" + QByteArray::number(interval) +
            "\r\nColor=65280\r\nFont=DejaVu Sans\r\nFontSize=30\r\nLocation=1\r\n"
            "AutoStart=Off\r\nOptions=0\r\n" +
            more;
@@ -76,7 +76,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lettersShown(), 60000);
         ProgramUnderTest::Answer answer = program.command({QStringLiteral("--status")});
         QCOMPARE(answer.exitCode, 0);
-        QVERIFY2(QRegularExpression(QStringLiteral("^running\\t[0-9]+\\n$")).match(answer.out).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^running\\t[0-9]+\\n$"))
+                     .match(answer.out)
+                     .hasMatch(),
                  qPrintable(answer.out));
 
         // --pause 1h takes the letters away and holds every message back.
@@ -109,8 +111,8 @@ private slots:
 
         // --stop ends the display; a bad length says why and ends with 2.
         QCOMPARE(program.command({QStringLiteral("--stop")}).exitCode, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(program.command({QStringLiteral("--status")}).out.startsWith(
-                                     QStringLiteral("stopped\t")),
+        QTRY_VERIFY_WITH_TIMEOUT(program.command({QStringLiteral("--status")})
+                                     .out.startsWith(QStringLiteral("stopped\t")),
                                  60000);
         QVERIFY(noLettersFor(1000));
         answer = program.command({QStringLiteral("--pause"), QStringLiteral("1h")});
@@ -139,9 +141,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!(first = findColor(grabScreen(), Green, TopLeftArea)).isEmpty(),
                                  60000);
         QCOMPARE(program.command({QStringLiteral("--next")}).exitCode, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(findColor(grabScreen(), Green, TopLeftArea).width() >
-                                     first.width() * 2,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findColor(grabScreen(), Green, TopLeftArea).width() > first.width() * 2, 60000);
         QCOMPARE(program.command({QStringLiteral("--status")}).out, QStringLiteral("running\t0\n"));
     }
 
@@ -188,8 +189,8 @@ private slots:
         const QString from = now.addSecs(-3600).toString(QStringLiteral("HH:mm"));
         const QString to = now.addSecs(3600).toString(QStringLiteral("HH:mm"));
         ProgramUnderTest program;
-        program.writeSettings(settings(1, 1, "QuietFrom=" + from.toLatin1() + "\r\nQuietTo=" +
-                                                 to.toLatin1() + "\r\n"));
+        program.writeSettings(settings(
+            1, 1, "QuietFrom=" + from.toLatin1() + "\r\nQuietTo=" + to.toLatin1() + "\r\n"));
         program.addCategory(QStringLiteral("Subliminal"), QStringLiteral("Alpha"),
                             {QStringLiteral("IIII")}, true);
         program.start({QStringLiteral("--start")});

@@ -21,11 +21,10 @@ SettingsValues numbered()
 {
     SettingsValues values;
     int n = 0;
-    for (QString *value :
-         {&values.showTime, &values.invertal, &values.color, &values.font, &values.fontSize,
-          &values.location, &values.autoStart, &values.options, &values.pauseUntil,
-          &values.quietFrom, &values.quietTo, &values.showDays, &values.holdBackFullScreen,
-          &values.holdBackIdleMinutes})
+    for (QString *value : {&values.showTime, &values.invertal, &values.color, &values.font,
+                           &values.fontSize, &values.location, &values.autoStart, &values.options,
+                           &values.pauseUntil, &values.quietFrom, &values.quietTo, &values.showDays,
+                           &values.holdBackFullScreen, &values.holdBackIdleMinutes})
         *value = QString::number(++n);
     return values;
 }

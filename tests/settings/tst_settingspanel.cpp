@@ -1,21 +1,21 @@
+#include "controls/button/tavibutton.h"
 #include "controls/updown/updown.h"
 #include "fixtures.h"
+#include "platform/twips.h"
 #include "recordingprompter.h"
-#include "controls/button/tavibutton.h"
 #include "settings/moresettingsdialog.h"
 #include "settings/settingspanel.h"
-#include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QTimeEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 
 using Fixtures::readBytes;
 using Fixtures::writeBytes;
