@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # How light Sunveil is while it runs all day: starts the built program on a virtual display with
-# a notification area, its display cycle running (a message shown for 5 s every 10 s), lets it
-# settle, then prints its resident memory, the CPU time it used and how often it woke up over a
-# measuring window. Usage: bench/idle.sh [build-dir] [seconds]
+# a notification area, its display cycle running, lets it settle, then prints its resident memory,
+# the CPU time it used and how often it woke up over a measuring window.
+# Usage: bench/idle.sh [build-dir] [seconds] [showing|waiting|paused]
+#   showing  a message shown for 5 s every 10 s (the default)
+#   waiting  one message shown for 1 s, then a pause of 1000 s: the cycle waits all the window
+#   paused   paused for an hour from the start: every message is held back
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 seconds=${2:-30}
+mode=${3:-showing}
 
 if [[ -z "${DISPLAY_FOR_BENCH:-}" ]]; then
-    exec env DISPLAY_FOR_BENCH=1 tests/e2e/xsession.sh --tray "$0" "$build" "$seconds"
+    exec env DISPLAY_FOR_BENCH=1 tests/e2e/xsession.sh --tray "$0" "$build" "$seconds" "$mode"
+fi
+
+case "$mode" in
+showing) timing='ShowTime=5\r\nInvertal=10' ;;
+waiting) timing='ShowTime=1\r\nInvertal=1000' ;;
+paused) timing="ShowTime=5\r\nInvertal=10" ;;
+*) echo "unknown mode: $mode" >&2; exit 2 ;;
+esac
+more=''
+if [[ "$mode" == paused ]]; then
+    more="PauseUntil=$(date -d '+1 hour' +%Y-%m-%dT%H:%M:%S)\r\n"
 fi
 
 work=$(mktemp -d /tmp/sunveil-bench.XXXXXX)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/home/Documents/Sunveil/Subliminal/Work"
 cp "$build/bin/sunveil" "$work/program/"
-printf '[Settings]\r\nShowTime=5\r\nInvertal=10\r\nColor=255\r\nFont=Tahoma\r\nFontSize=17\r\nLocation=2\r\nAutoStart=On\r\nOptions=0\r\n' \
+printf "[Settings]\r\n$timing\r\nColor=255\r\nFont=Tahoma\r\nFontSize=17\r\nLocation=2\r\nAutoStart=On\r\nOptions=0\r\n$more" \
     >"$work/program/Settings.ini"
 for i in $(seq 1 200); do printf 'Message number %d of the bench library\r\n' "$i"; done \
     >"$work/home/Documents/Sunveil/Subliminal/Work/text.txt"
@@ -40,7 +55,7 @@ rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 
 cpu_ms=$(( (after[0] - before[0]) * 1000 / ticks ))
 switches=$(( after[1] - before[1] ))
-echo "window:              ${seconds} s with the display cycle running"
+echo "window:              ${seconds} s with the display cycle running ($mode)"
 echo "resident memory:     ${rss} KiB"
 echo "CPU time used:       ${cpu_ms} ms ($(awk -v c="$cpu_ms" -v s="$seconds" 'BEGIN {printf "%.3f", c / (s * 10)}')% of one core)"
 echo "context switches:    ${switches} ($(awk -v n="$switches" -v s="$seconds" 'BEGIN {printf "%.1f", n / s}') per second)"

@@ -3,19 +3,21 @@
 # packaging it) needs and that this machine lacks. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
-# Building: Qt, libxcb (the display check), Qt SVG (the scalable icon files), gzip (manual pages).
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins gzip
-          fonts-dejavu-core fonts-wine fonts-liberation2)
+# Building: Qt, libxcb (the display check) with its screen-saver and sync extensions (full-screen
+# and idle hold-back), Qt SVG (the scalable icon files), gzip (manual pages).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-screensaver0-dev
+          libxcb-sync-dev qt6-qpa-plugins gzip fonts-dejavu-core fonts-wine fonts-liberation2)
 # Packaging: dpkg-shlibdeps finds the package's dependencies, file tells binaries apart.
 package_tools=(dpkg-dev file)
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests: a virtual X server, a window manager, a notification area, input from
-    # outside the program; XFCE's panel on a session bus of its own (dbus-run-session), which
-    # hosts StatusNotifierItems, and gdbus to read the menu the program exports to it; Sway with
-    # XWayland, a Wayland compositor that ignores window shapes, and grim to take its screen. The
-    # format check: clang-format. The install test: the validators of desktop entries, metainfo,
-    # manual pages and Debian packages, and what building the package takes.
-    packages+=(xvfb xauth x11-utils openbox trayer xdotool
+    # outside the program, a window made full-screen through the window manager (wmctrl); XFCE's
+    # panel on a session bus of its own (dbus-run-session), which hosts StatusNotifierItems, and
+    # gdbus to read the menu the program exports to it; Sway with XWayland, a Wayland compositor
+    # that ignores window shapes, and grim to take its screen. The format check: clang-format. The
+    # install test: the validators of desktop entries, metainfo, manual pages and Debian packages,
+    # and what building the package takes.
+    packages+=(xvfb xauth x11-utils openbox trayer xdotool wmctrl
                xfce4-panel dbus-daemon libglib2.0-bin sway xwayland grim clang-format
                desktop-file-utils appstream man-db lintian "${package_tools[@]}")
 elif [[ "${1:-}" == "--package" ]]; then

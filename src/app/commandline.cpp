@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "buildinfo.h"
+#include "display/pauseplan.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -19,10 +20,11 @@ struct ProgramOption
     QString description;
 };
 
-// The program's own options, in the order the usage lists them.
-const std::array<ProgramOption, 2> &programOptions()
+// The program's own options, in the order the usage lists them. A command's name on the running
+// instance's socket is its long option name.
+const std::array<ProgramOption, 10> &programOptions()
 {
-    static const std::array<ProgramOption, 2> options{{
+    static const std::array<ProgramOption, 10> options{{
         {CommandLine::Request::Help,
          {QStringLiteral("h"), QStringLiteral("help")},
          {},
@@ -31,6 +33,38 @@ const std::array<ProgramOption, 2> &programOptions()
          {QStringLiteral("v"), QStringLiteral("version")},
          {},
          QStringLiteral("Shows the program's name and version and ends.")},
+        {CommandLine::Request::Start,
+         {QStringLiteral("start")},
+         {},
+         QStringLiteral("Starts showing messages; starts Sunveil when it is not running. During a "
+                        "pause, ends the pause.")},
+        {CommandLine::Request::Stop,
+         {QStringLiteral("stop")},
+         {},
+         QStringLiteral("Stops showing messages (and ends a pause).")},
+        {CommandLine::Request::Next,
+         {QStringLiteral("next")},
+         {},
+         QStringLiteral("Shows the next message at once.")},
+        {CommandLine::Request::Pause,
+         {QStringLiteral("pause")},
+         QStringLiteral("DURATION"),
+         QStringLiteral("Shows no message for DURATION (90s, 30m, 1h, 2h30m), or until midnight "
+                        "(tomorrow); then the messages go on by themselves.")},
+        {CommandLine::Request::Resume,
+         {QStringLiteral("resume")},
+         {},
+         QStringLiteral("Ends a pause.")},
+        {CommandLine::Request::Show,
+         {QStringLiteral("show")},
+         {},
+         QStringLiteral("Opens the main window; starts Sunveil when it is not running.")},
+        {CommandLine::Request::Status,
+         {QStringLiteral("status")},
+         {},
+         QStringLiteral("Prints one line: what Sunveil is doing, a tab, and the number of "
+                        "messages left in its queue.")},
+        {CommandLine::Request::Quit, {QStringLiteral("quit")}, {}, QStringLiteral("Ends Sunveil.")},
     }};
     return options;
 }
@@ -94,8 +128,16 @@ QString CommandLine::usage(const QString &programName)
         text += QStringLiteral("  ") + optionNames(option).leftJustified(width) +
                 QStringLiteral("  ") + option.description + u'\n';
     }
-    text += QStringLiteral("\nQt's own options, such as -platform and -display, are passed on to "
-                           "Qt.\n");
+    text += QStringLiteral(
+        "\nThe commands from --start to --quit go to the Sunveil running on this display. Each "
+        "prints\nnothing else and ends with status 0 when it is done; with no Sunveil running, "
+        "--start and\n--show start one, the others print \"Sunveil is not running.\" and end "
+        "with status 1.\nA bad option or DURATION ends with status 2.\n"
+        "\n--status prints what Sunveil is doing: running, stopped, paused until HH:MM, quiet "
+        "until\nHH:MM, held back: full-screen window or held back: idle (a time more than a day "
+        "ahead\nhas its date before it: YYYY-MM-DD HH:MM); then a tab and the number of messages "
+        "left\nin the queue.\n"
+        "\nQt's own options, such as -platform and -display, are passed on to Qt.\n");
     return text;
 }
 
@@ -139,9 +181,23 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.m_value = parser.value(*option);
         break;
     }
+    if (result.m_request == Request::Pause) {
+        QString why;
+        if (!PauseLength::parse(result.m_value, &why))
+            return fail(why);
+    }
     if (result.m_request == Request::Help)
         result.m_output = usage(name);
     else if (result.m_request == Request::Version)
         result.m_output = QStringLiteral("Sunveil %1\n").arg(BuildInfo::version);
     return result;
+}
+
+QString CommandLine::commandName() const
+{
+    for (const ProgramOption &option : programOptions()) {
+        if (option.request == m_request)
+            return option.names.constLast();
+    }
+    return {};
 }

@@ -15,6 +15,15 @@ public:
         Help,    // print the usage and end
         Version, // print the name and version and end
         Invalid, // print the error and end with status 2
+        // Commands to the running instance:
+        Start,  // start showing messages (starts the program when none runs)
+        Stop,   // stop showing messages
+        Next,   // show the next message at once
+        Pause,  // pause for value()
+        Resume, // end a pause
+        Show,   // open the main window (starts the program when none runs)
+        Status, // print the status line
+        Quit,   // end the running program
     };
 
     // Reads the arguments, the program's name or path first.
@@ -23,6 +32,12 @@ public:
     Request request() const { return m_request; }
     // The value given with the request's option, for options that take one.
     QString value() const { return m_value; }
+
+    // A command for the running instance, and its name on the instance's socket ("pause", ...).
+    bool isInstanceCommand() const { return m_request >= Request::Start; }
+    QString commandName() const;
+    // Whether the command starts the program when none is running.
+    bool startsProgram() const { return m_request == Request::Start || m_request == Request::Show; }
 
     // What a request answered without starting prints, and where and with which status it ends:
     // the usage or the version on the standard output with 0, one error line on the standard error

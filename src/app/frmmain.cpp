@@ -5,6 +5,7 @@
 #include "controls/tray/trayicon.h"
 #include "display/displaycycle.h"
 #include "display/flashhost.h"
+#include "display/pauseplan.h"
 #include "frmabout.h"
 #include "library/frmaddcat.h"
 #include "library/frmaddtext.h"
@@ -17,10 +18,14 @@
 #include "look/frameinstances.h"
 #include "look/programicon.h"
 #include "platform/atomicfile.h"
+#include "platform/desktopstate.h"
 #include "platform/failure.h"
 #include "platform/programstarter.h"
 #include "platform/startupentry.h"
+#include "platform/systemdesktop.h"
+#include "platform/systemwallclock.h"
 #include "platform/twips.h"
+#include "settings/moresettingsdialog.h"
 #include "settings/settingspanel.h"
 
 #include <QApplication>
@@ -76,12 +81,24 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     cmdStop->setEnabled(false);
 
     connect(tavibutton9, &TaviButton::Click, this, &FrmMain::openEditor);
-    connect(cmdStart, &TaviButton::Click, m_cycle, &DisplayCycle::start);
-    connect(cmdStop, &TaviButton::Click, m_cycle, &DisplayCycle::stop);
+    connect(cmdStart, &TaviButton::Click, this, &FrmMain::startCycle);
+    connect(cmdStop, &TaviButton::Click, this, &FrmMain::stopCycle);
     connect(m_cycle, &DisplayCycle::runningChanged, this, [this](bool running) {
         cmdStart->setEnabled(!running);
         cmdStop->setEnabled(running);
     });
+    connect(m_cycle, &DisplayCycle::statusChanged, this, &FrmMain::showCycleState);
+    // A pause that ran out is forgotten, once the cycle has gone on.
+    connect(
+        m_cycle, &DisplayCycle::pauseEnded, this,
+        [this] {
+            const QDateTime until = m_settings->whenSettings().pauseUntil;
+            if (until.isValid() && until <= now())
+                m_settings->setPauseUntil(QDateTime());
+        },
+        Qt::QueuedConnection);
+    connect(m_settings, &SettingsPanel::whenChanged, m_cycle, &DisplayCycle::onWhenChanged);
+    connect(m_settings, &SettingsPanel::moreSettingsRequested, this, &FrmMain::openMoreSettings);
     connect(m_flash, &FlashHost::messageHidden, m_cycle, &DisplayCycle::onMessageHidden);
     connect(m_settings, &SettingsPanel::intervalChanged, m_cycle, &DisplayCycle::onIntervalChanged);
     connect(m_settings, &SettingsPanel::showTimeChanged, m_flash, &FlashHost::onShowTimeChanged);
@@ -91,6 +108,14 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     });
     connect(m_settings, &SettingsPanel::startUpClicked, this, &FrmMain::onStartUpClicked);
     buildShell();
+    setWhenSources(*new SystemWallClock(this), *makeSystemDesktop(this));
+}
+
+void FrmMain::setWhenSources(WallClock &clock, DesktopState &desktop)
+{
+    m_clock = &clock;
+    m_desktop = &desktop;
+    m_cycle->attachWhen(clock, desktop);
 }
 
 void FrmMain::buildShell()
@@ -125,7 +150,114 @@ void FrmMain::buildShell()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuShow, &QAction::triggered, this, &FrmMain::restore);
     connect(mnuExit, &QAction::triggered, this, &FrmMain::exitProgram);
+    buildTrayCommands();
     TrayIcon1->setContextMenu(mnuFile);
+}
+
+void FrmMain::buildTrayCommands()
+{
+    // Between "Open/Close Sunveil" and the separator before "Exit".
+    const auto add = [this](const QString &name, const QString &caption) {
+        auto *action = new QAction(caption, mnuFile);
+        action->setObjectName(name);
+        mnuFile->insertAction(mnuLine1, action);
+        return action;
+    };
+    mnuStartStop = add(QStringLiteral("mnuStartStop"), QStringLiteral("Start"));
+    mnuNext = add(QStringLiteral("mnuNext"), QStringLiteral("Show next message now"));
+    mnuPause = new QMenu(QStringLiteral("Pause"), mnuFile);
+    mnuPause->setObjectName(QStringLiteral("mnuPause"));
+    mnuFile->insertMenu(mnuLine1, mnuPause);
+    const std::pair<const char16_t *, const char16_t *> lengths[] = {
+        {u"30 minutes", u"30m"},
+        {u"1 hour", u"1h"},
+        {u"2 hours", u"2h"},
+        {u"Until tomorrow", u"tomorrow"}};
+    for (const auto &[caption, length] : lengths) {
+        QAction *action = mnuPause->addAction(QString::fromUtf16(caption));
+        const PauseLength pause = *PauseLength::parse(QString::fromUtf16(length));
+        connect(action, &QAction::triggered, this, [this, pause] { pauseFor(pause); });
+    }
+    mnuResume = add(QStringLiteral("mnuResume"), QStringLiteral("Resume"));
+    mnuMoreSettings = add(QStringLiteral("mnuMoreSettings"), QStringLiteral("More settings\u2026"));
+
+    connect(mnuStartStop, &QAction::triggered, this, [this] {
+        if (m_cycle->isRunning())
+            stopCycle();
+        else
+            startCycle();
+    });
+    connect(mnuNext, &QAction::triggered, this, &FrmMain::showNextMessage);
+    connect(mnuResume, &QAction::triggered, this, &FrmMain::resumeCycle);
+    connect(mnuMoreSettings, &QAction::triggered, this, &FrmMain::openMoreSettings);
+    showCycleState();
+}
+
+void FrmMain::showCycleState()
+{
+    const bool running = m_cycle->isRunning();
+    const CycleStatus status = m_cycle->status();
+    mnuStartStop->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    mnuNext->setEnabled(running);
+    mnuPause->setEnabled(running);
+    mnuResume->setEnabled(status.kind == CycleStatus::Kind::Paused);
+    // The tooltip reaches the notification area when the icon is put there again.
+    const QString tooltip = status.tooltip(m_clock ? now() : QDateTime::currentDateTime());
+    if (tooltip != TrayIcon1->Tooltip()) {
+        TrayIcon1->setTooltip(tooltip);
+        if (TrayIcon1->Tray())
+            TrayIcon1->setTray(true);
+    }
+}
+
+QDateTime FrmMain::now() const
+{
+    return m_clock->now();
+}
+
+void FrmMain::startCycle()
+{
+    if (m_settings->whenSettings().pauseUntil.isValid())
+        m_settings->setPauseUntil(QDateTime());
+    if (!m_cycle->isRunning())
+        m_cycle->start();
+}
+
+void FrmMain::stopCycle()
+{
+    m_cycle->stop();
+    if (m_settings->whenSettings().pauseUntil.isValid())
+        m_settings->setPauseUntil(QDateTime());
+}
+
+void FrmMain::showNextMessage()
+{
+    m_cycle->showNext();
+}
+
+bool FrmMain::pauseFor(const PauseLength &length)
+{
+    if (!m_cycle->isRunning())
+        return false;
+    m_settings->setPauseUntil(PausePlan::endOf(length, now()));
+    return true;
+}
+
+void FrmMain::resumeCycle()
+{
+    if (m_settings->whenSettings().pauseUntil.isValid())
+        m_settings->setPauseUntil(QDateTime());
+}
+
+void FrmMain::openMoreSettings()
+{
+    if (!m_moreSettings) {
+        m_moreSettings = new MoreSettingsDialog(*m_settings, this);
+        m_moreSettings->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_moreSettings->show();
+    m_moreSettings->raise();
+    m_moreSettings->activateWindow();
 }
 
 void FrmMain::setTrayAvailable(std::function<bool()> available)

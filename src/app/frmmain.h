@@ -2,12 +2,15 @@
 
 #include "library/messagekind.h"
 #include "platform/appcontext.h"
+#include "settings/moresettingsdialog.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 
+class DesktopState;
 class DisplayCycle;
 class FlashHost;
 class KindPanel;
@@ -20,6 +23,8 @@ class QTabBar;
 class SettingsPanel;
 class TaviButton;
 class TrayIcon;
+class WallClock;
+struct PauseLength;
 
 // The main window: the command buttons, the three kind panels behind the tab strip, the settings
 // panel and the display cycle they drive, and the notification icon it hides to. The cycle reads
@@ -47,6 +52,20 @@ public:
     // Removes the icon and ends the program.
     void exitProgram();
 
+    // What the Start and Stop buttons, the notification icon's menu and the command line do. A
+    // start during a pause ends the pause; a stop ends it too.
+    void startCycle();
+    void stopCycle();
+    void showNextMessage();
+    // Pauses a running display; gives false when it is stopped.
+    bool pauseFor(const PauseLength &length);
+    void resumeCycle();
+    // Opens the "More settings…" dialog, or brings it forward.
+    void openMoreSettings();
+    MoreSettingsDialog *moreSettings() const { return m_moreSettings; }
+    // The wall clock the display's rules go by.
+    QDateTime now() const;
+
     TrayIcon &trayIcon() const { return *TrayIcon1; }
     QMenu &trayMenu() const { return *mnuFile; }
     DisplayCycle &cycle() const { return *m_cycle; }
@@ -56,6 +75,8 @@ public:
     // Tests decide whether there is a notification area and what ending the program does.
     void setTrayAvailable(std::function<bool()> available);
     void setExitHandler(std::function<void()> exit);
+    // Tests give the display a clock and a desktop of their own.
+    void setWhenSources(WallClock &clock, DesktopState &desktop);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +91,9 @@ private:
     void onHelpClicked();
     void onAboutClicked();
     void onTrayMouseDown(int button);
+    void buildTrayCommands();
+    // The icon's tooltip and the menu's captions follow the display's state.
+    void showCycleState();
 
     const AppContext &m_context;
     std::function<bool()> m_trayAvailable;
@@ -89,7 +113,15 @@ private:
     TrayIcon *TrayIcon1 = nullptr;
     QMenu *mnuFile = nullptr;
     QAction *mnuShow = nullptr;
-    // Further items of the menu go between mnuShow and this separator.
+    // The items between mnuShow and the separator.
+    QAction *mnuStartStop = nullptr;
+    QAction *mnuNext = nullptr;
+    QMenu *mnuPause = nullptr;
+    QAction *mnuResume = nullptr;
+    QAction *mnuMoreSettings = nullptr;
     QAction *mnuLine1 = nullptr;
     QAction *mnuExit = nullptr;
+    WallClock *m_clock = nullptr;
+    DesktopState *m_desktop = nullptr;
+    QPointer<MoreSettingsDialog> m_moreSettings;
 };

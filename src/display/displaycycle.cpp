@@ -6,9 +6,12 @@
 
 #include "library/libraryfiles.h"
 #include "library/librarypaths.h"
+#include "pauseplan.h"
+#include "platform/desktopstate.h"
 #include "platform/failure.h"
 #include "platform/numbertext.h"
 #include "platform/prompter.h"
+#include "platform/wallclock.h"
 
 #include <algorithm>
 #include <limits>
@@ -45,12 +48,60 @@ DisplayCycle::DisplayCycle(const AppContext &context, const KindSource &kinds,
     connect(&m_pause, &QTimer::timeout, this, &DisplayCycle::onPauseTimeout);
 }
 
+void DisplayCycle::attachWhen(WallClock &clock, DesktopState &desktop)
+{
+    if (m_clock) {
+        m_clock->cancel();
+        disconnect(m_clock, nullptr, this, nullptr);
+    }
+    if (m_desktop) {
+        m_desktop->watch(DesktopState::Watch::Nothing);
+        disconnect(m_desktop, nullptr, this, nullptr);
+    }
+    m_clock = &clock;
+    m_desktop = &desktop;
+    connect(&clock, &WallClock::alarm, this, &DisplayCycle::onWhenEvent);
+    connect(&desktop, &DesktopState::changed, this, &DisplayCycle::onWhenEvent);
+}
+
+WhenRules DisplayCycle::rules() const
+{
+    return WhenRules(m_settings.whenSettings());
+}
+
 void DisplayCycle::setState(State state)
 {
     const bool wasRunning = isRunning();
+    const bool changed = m_state != state;
     m_state = state;
+    if (state != State::Held && m_held.reason != ShowVerdict::Reason::Show) {
+        m_held = {};
+        if (m_desktop)
+            m_desktop->watch(DesktopState::Watch::Nothing);
+    }
+    armClock();
     if (wasRunning != isRunning())
         emit runningChanged(isRunning());
+    if (changed)
+        emit statusChanged();
+}
+
+void DisplayCycle::armClock()
+{
+    if (!m_clock)
+        return;
+    const QDateTime next = isRunning() ? rules().nextClockChange(m_clock->now()) : QDateTime();
+    if (next.isValid())
+        m_clock->wakeAt(next);
+    else
+        m_clock->cancel();
+}
+
+void DisplayCycle::release()
+{
+    m_held = {};
+    if (m_desktop)
+        m_desktop->watch(DesktopState::Watch::Nothing);
 }
 
 bool DisplayCycle::buildQueue()
@@ -94,7 +145,8 @@ void DisplayCycle::start()
                                  QStringLiteral("The selected categories hold no messages."));
         return;
     }
-    draw();
+    // The first message is due at once.
+    onDue();
 }
 
 void DisplayCycle::draw()
@@ -111,8 +163,108 @@ void DisplayCycle::draw()
 void DisplayCycle::stop()
 {
     m_pause.stop();
+    release();
     m_shower.removeMessage();
     setState(State::Idle);
+}
+
+void DisplayCycle::showNext()
+{
+    if (!isRunning())
+        return;
+    m_pause.stop();
+    release();
+    if (m_state == State::Showing)
+        m_shower.removeMessage();
+    draw();
+}
+
+void DisplayCycle::onDue()
+{
+    if (!m_clock || !m_desktop) {
+        draw();
+        return;
+    }
+    const QDateTime now = m_clock->now();
+    const bool pauseRanOut = pauseHasRunOut(now);
+    const ShowVerdict verdict = rules().verdict(now, *m_desktop);
+    if (verdict.mayShow()) {
+        release();
+        draw();
+    } else {
+        const bool reasonChanged = m_state == State::Held && !(m_held == verdict);
+        m_held = verdict;
+        m_desktop->watch(verdict.watch());
+        setState(State::Held);
+        if (reasonChanged)
+            emit statusChanged();
+    }
+    if (pauseRanOut)
+        emit pauseEnded();
+}
+
+bool DisplayCycle::pauseHasRunOut(const QDateTime &now) const
+{
+    const QDateTime until = m_settings.whenSettings().pauseUntil;
+    return until.isValid() && !PausePlan(until).isPaused(now);
+}
+
+void DisplayCycle::onWhenEvent()
+{
+    if (!isRunning() || !m_clock)
+        return;
+    if (m_state == State::Held) {
+        onDue();
+        return;
+    }
+    const bool pauseRanOut = pauseHasRunOut(m_clock->now());
+    armClock();
+    emit statusChanged();
+    if (pauseRanOut)
+        emit pauseEnded();
+}
+
+void DisplayCycle::onWhenChanged()
+{
+    if (isRunning() && m_clock) {
+        if (m_state == State::Held) {
+            onDue();
+            return;
+        }
+        if (m_state == State::Showing &&
+            PausePlan(m_settings.whenSettings().pauseUntil).isPaused(m_clock->now())) {
+            // Pausing takes the message off the screen; its place in the queue is kept.
+            m_shower.removeMessage();
+            setState(State::Waiting);
+            m_pauseClock.start();
+            armPause();
+            return;
+        }
+    }
+    armClock();
+    emit statusChanged();
+}
+
+CycleStatus DisplayCycle::status() const
+{
+    CycleStatus status;
+    status.queued = m_queue.size();
+    if (!isRunning())
+        return status;
+    status.kind = CycleStatus::Kind::Running;
+    if (m_state == State::Held && m_held.reason == ShowVerdict::Reason::FullScreen) {
+        status.kind = CycleStatus::Kind::FullScreen;
+    } else if (m_state == State::Held && m_held.reason == ShowVerdict::Reason::Away) {
+        status.kind = CycleStatus::Kind::Away;
+    } else if (m_clock) {
+        const ShowVerdict clock = rules().byClock(m_clock->now());
+        if (clock.reason == ShowVerdict::Reason::Paused)
+            status.kind = CycleStatus::Kind::Paused;
+        else if (clock.reason == ShowVerdict::Reason::Quiet)
+            status.kind = CycleStatus::Kind::Quiet;
+        status.until = clock.until;
+    }
+    return status;
 }
 
 bool DisplayCycle::switchKind()
@@ -159,5 +311,5 @@ void DisplayCycle::onPauseTimeout()
     if (pauseRemainingMs() > 0)
         armPause();
     else
-        draw();
+        onDue();
 }

@@ -59,3 +59,10 @@ SingleInstance::Claim SingleInstance::claim()
     m_failureReason = whyNoFile(m_folder);
     return Claim::NotCreatable;
 }
+
+QString SingleInstance::socketPath() const
+{
+    QString name = lockName();
+    name.chop(int(QStringLiteral(".lock").size()));
+    return m_folder + u'/' + name + QStringLiteral(".socket");
+}

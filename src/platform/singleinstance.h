@@ -24,6 +24,8 @@ public:
     QString failureReason() const { return m_failureReason; }
 
     static QString lockName();
+    // The local socket the instance listens on for commands, beside the lock.
+    QString socketPath() const;
 
 private:
     QString m_folder;

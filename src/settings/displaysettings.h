@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/messagekind.h"
+#include "settings/whensettings.h"
 
 #include <QString>
 
@@ -17,4 +18,6 @@ public:
     virtual QString fontSizeText() const = 0; // points, as typed
     virtual quint32 color() const = 0;        // 0x00BBGGRR
     virtual int location() const = 0;         // -1 (none) or 0 to 4
+    // When messages may show: the pause, quiet hours, show days and what holds them back.
+    virtual WhenSettings whenSettings() const = 0;
 };

@@ -15,7 +15,7 @@ struct Key
     QString SettingsValues::*value;
 };
 
-constexpr std::array<Key, 8> Keys = {{
+constexpr std::array<Key, 14> Keys = {{
     {u"ShowTime", &SettingsValues::showTime},
     {u"Invertal", &SettingsValues::invertal},
     {u"Color", &SettingsValues::color},
@@ -24,6 +24,12 @@ constexpr std::array<Key, 8> Keys = {{
     {u"Location", &SettingsValues::location},
     {u"AutoStart", &SettingsValues::autoStart},
     {u"Options", &SettingsValues::options},
+    {u"PauseUntil", &SettingsValues::pauseUntil},
+    {u"QuietFrom", &SettingsValues::quietFrom},
+    {u"QuietTo", &SettingsValues::quietTo},
+    {u"ShowDays", &SettingsValues::showDays},
+    {u"HoldBackFullScreen", &SettingsValues::holdBackFullScreen},
+    {u"HoldBackIdleMinutes", &SettingsValues::holdBackIdleMinutes},
 }};
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The eight settings as they stand in Settings.ini: plain text, exactly as written or read.
+// The settings as they stand in Settings.ini: plain text, exactly as written or read. The eight of
+// the settings panel come first; when messages may show follows them.
 struct SettingsValues
 {
     QString showTime;
@@ -13,12 +14,19 @@ struct SettingsValues
     QString location;
     QString autoStart;
     QString options;
+    QString pauseUntil;
+    QString quietFrom;
+    QString quietTo;
+    QString showDays;
+    QString holdBackFullScreen;
+    QString holdBackIdleMinutes;
 
     bool operator==(const SettingsValues &) const = default;
 };
 
 // Settings.ini: section "Settings", keys ShowTime, Invertal, Color, Font, FontSize, Location,
-// AutoStart and Options, read and written in that order.
+// AutoStart, Options, PauseUntil, QuietFrom, QuietTo, ShowDays, HoldBackFullScreen and
+// HoldBackIdleMinutes, read and written in that order.
 class SettingsFile final
 {
 public:
@@ -28,8 +36,8 @@ public:
 
     // A missing file or key reads as a null string; a key with an empty value as an empty one.
     SettingsValues load() const;
-    // Writes all eight keys; other lines of the file stay. Gives false when the file could not
-    // be written, which leaves it as it was.
+    // Writes all the keys in one replacement of the file; other lines of the file stay. Gives false
+    // when the file could not be written, which leaves it as it was.
     bool save(const SettingsValues &values) const;
 
 private:

@@ -1,7 +1,9 @@
 #include "settingspanel.h"
+#include "look/commandbutton.h"
 #include "look/fonts.h"
 #include "look/placedlabel.h"
 
+#include "controls/button/tavibutton.h"
 #include "controls/updown/updown.h"
 #include "platform/colorvalue.h"
 #include "platform/numbertext.h"
@@ -144,6 +146,11 @@ void SettingsPanel::buildControls()
     CheckStartUp = new QCheckBox(QStringLiteral("launch \"Sunveil\" on startup"), this);
     CheckStartUp->setObjectName(QStringLiteral("CheckStartUp"));
     CheckStartUp->setGeometry(twipsRect(4560, 1680, 3855, 255));
+
+    // Below the start-up box, in the free part of its group.
+    cmdMoreSettings = placeCommandButton(this, QStringLiteral("cmdMoreSettings"),
+                                         QStringLiteral("More settings\u2026"), CommandIcon::Edit,
+                                         1, twipsRect(4560, 2010, 2055, 345));
 }
 
 void SettingsPanel::connectControls()
@@ -170,6 +177,7 @@ void SettingsPanel::connectControls()
     pair(txtFontSize, UpFontSize, nullptr);
 
     connect(CheckStartUp, &QCheckBox::clicked, this, &SettingsPanel::startUpClicked);
+    connect(cmdMoreSettings, &TaviButton::Click, this, &SettingsPanel::moreSettingsRequested);
 }
 
 void SettingsPanel::onBoxChanged(QLineEdit *box, UpDown *upDown)
@@ -233,6 +241,22 @@ void SettingsPanel::setAutoStart(const QString &state)
     CheckStartUp->setChecked(state == QStringLiteral("On"));
 }
 
+void SettingsPanel::setWhenSettings(const WhenSettings &when)
+{
+    if (when == m_when)
+        return;
+    m_when = when;
+    SaveSettings();
+    emit whenChanged();
+}
+
+void SettingsPanel::setPauseUntil(const QDateTime &until)
+{
+    WhenSettings when = m_when;
+    when.pauseUntil = until;
+    setWhenSettings(when);
+}
+
 void SettingsPanel::setColor(quint32 value)
 {
     m_color = value;
@@ -246,9 +270,17 @@ void SettingsPanel::SaveSettings()
     // What is being loaded is what the file says already.
     if (m_loading)
         return;
-    m_file.save({txtShowTime->text(), txtInvertal->text(), QString::number(m_color),
-                 lblFont->text(), txtFontSize->text(), QString::number(cmbLocation->currentIndex()),
-                 m_autoStart, QString::number(kindIndex(displayKind()))});
+    SettingsValues values;
+    values.showTime = txtShowTime->text();
+    values.invertal = txtInvertal->text();
+    values.color = QString::number(m_color);
+    values.font = lblFont->text();
+    values.fontSize = txtFontSize->text();
+    values.location = QString::number(cmbLocation->currentIndex());
+    values.autoStart = m_autoStart;
+    values.options = QString::number(kindIndex(displayKind()));
+    m_when.toFile(values);
+    m_file.save(values);
 }
 
 void SettingsPanel::LoadSettings()
@@ -274,6 +306,11 @@ void SettingsPanel::LoadSettings()
         setAutoStart(values.autoStart);
     if (const auto option = NumberText::toWholeNumber(values.options, 0, 2))
         OptionShowText.at(std::size_t(*option))->setChecked(true);
+    // A value that cannot be read is the default, written cleanly at the next save; so is a pause
+    // that ran out while the program was not running.
+    m_when = WhenSettings::fromFile(values);
+    if (m_when.pauseUntil.isValid() && m_when.pauseUntil <= QDateTime::currentDateTime())
+        m_when.pauseUntil = QDateTime();
 
     for (const auto &[box, upDown] :
          {std::pair{txtFontSize, UpFontSize}, std::pair{txtInvertal, UpInvertal},

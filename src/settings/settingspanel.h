@@ -4,6 +4,7 @@
 #include "platform/appcontext.h"
 #include "settings/displaysettings.h"
 #include "settings/settingsfile.h"
+#include "settings/whensettings.h"
 
 #include <QWidget>
 
@@ -14,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class TaviButton;
 class UpDown;
 
 // The settings in force: which kind is shown, where, in which font, size and colour, how long
@@ -36,6 +38,10 @@ public:
     int location() const override;
     QString autoStart() const { return m_autoStart; }
     void setAutoStart(const QString &state);
+    WhenSettings whenSettings() const override { return m_when; }
+    // Takes the settings of when messages may show and saves them, as every change is saved.
+    void setWhenSettings(const WhenSettings &when);
+    void setPauseUntil(const QDateTime &until);
 
     // Applies the file's values to the panel; writes nothing.
     void LoadSettings();
@@ -49,6 +55,10 @@ signals:
     void showTimeChanged();
     // The start-up box was clicked; its new state is checked.
     void startUpClicked(bool checked);
+    // When messages may show has changed.
+    void whenChanged();
+    // The "More settings…" button was pressed.
+    void moreSettingsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +75,7 @@ private:
     SettingsFile m_file;
     quint32 m_color = 0x0000ff; // red
     QString m_autoStart = QStringLiteral("0");
+    WhenSettings m_when;
     bool m_loading = false;
 
     std::array<QRadioButton *, 3> OptionShowText{};
@@ -78,4 +89,5 @@ private:
     UpDown *UpShowTime = nullptr;
     QLineEdit *txtShowTime = nullptr;
     QCheckBox *CheckStartUp = nullptr;
+    TaviButton *cmdMoreSettings = nullptr;
 };

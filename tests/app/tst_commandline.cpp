@@ -72,6 +72,21 @@ private slots:
             << QStringList{u"-display"_s, u":1"_s, u"--help"_s} << Request::Help;
         QTest::newRow("qt option without its value")
             << QStringList{u"-platform"_s} << Request::Invalid;
+        // Commands to the running instance.
+        QTest::newRow("start") << QStringList{u"--start"_s} << Request::Start;
+        QTest::newRow("stop") << QStringList{u"--stop"_s} << Request::Stop;
+        QTest::newRow("next") << QStringList{u"--next"_s} << Request::Next;
+        QTest::newRow("pause") << QStringList{u"--pause"_s, u"2h30m"_s} << Request::Pause;
+        QTest::newRow("pause=") << QStringList{u"--pause=tomorrow"_s} << Request::Pause;
+        QTest::newRow("pause, bad length")
+            << QStringList{u"--pause"_s, u"2x"_s} << Request::Invalid;
+        QTest::newRow("pause, no length") << QStringList{u"--pause"_s} << Request::Invalid;
+        QTest::newRow("resume") << QStringList{u"--resume"_s} << Request::Resume;
+        QTest::newRow("show") << QStringList{u"--show"_s} << Request::Show;
+        QTest::newRow("status") << QStringList{u"--status"_s} << Request::Status;
+        QTest::newRow("quit") << QStringList{u"--quit"_s} << Request::Quit;
+        QTest::newRow("status with qt's display")
+            << QStringList{u"-display"_s, u":3"_s, u"--status"_s} << Request::Status;
     }
 
     void parse()
@@ -84,6 +99,13 @@ private slots:
         QCOMPARE(commandLine.exitCode(), request == Request::Invalid ? 2 : 0);
         if (request == Request::Run)
             QVERIFY(commandLine.output().isEmpty());
+        QCOMPARE(commandLine.isInstanceCommand(), request >= Request::Start);
+        QCOMPARE(commandLine.startsProgram(),
+                 request == Request::Start || request == Request::Show);
+        if (commandLine.isInstanceCommand()) {
+            const QString option = u"--"_s + commandLine.commandName();
+            QVERIFY(arguments.contains(option) || arguments.last().startsWith(option + u'='));
+        }
     }
 
     void answers()
@@ -95,8 +117,11 @@ private slots:
         const CommandLine help = CommandLine::parse({u"/opt/x/sunveil"_s, u"-h"_s});
         QCOMPARE(help.output(), CommandLine::usage(QStringLiteral("sunveil")));
         QVERIFY(help.output().startsWith(QStringLiteral("Usage: sunveil [options]\n")));
-        QVERIFY(help.output().contains(QStringLiteral("\n  -h, --help     ")));
-        QVERIFY(help.output().contains(QStringLiteral("\n  -v, --version  ")));
+        QVERIFY(help.output().contains(QStringLiteral("\n  -h, --help        Shows")));
+        QVERIFY(help.output().contains(QStringLiteral("\n  -v, --version     Shows")));
+        for (const char *command : {"--start ", "--stop ", "--next ", "--pause DURATION  ",
+                                    "--resume ", "--show ", "--status ", "--quit "})
+            QVERIFY2(help.output().contains(u"\n  "_s + QLatin1String(command)), command);
         QVERIFY(!help.output().contains(QStringLiteral("platform <"))); // Qt's stay unlisted
 
         // One line, naming what was wrong and where to look.
@@ -106,6 +131,13 @@ private slots:
                  QStringLiteral("sunveil: Unknown option 'bogus'. Try 'sunveil --help'.\n"));
         QCOMPARE(CommandLine::parse({u"sunveil"_s, u"a"_s, u"b"_s}).output(),
                  QStringLiteral("sunveil: Unexpected argument 'a'. Try 'sunveil --help'.\n"));
+        // A length that is not one says why.
+        const CommandLine pause = CommandLine::parse({u"sunveil"_s, u"--pause"_s, u"0m"_s});
+        QCOMPARE(pause.exitCode(), 2);
+        QCOMPARE(pause.output(), QStringLiteral("sunveil: A pause of '0m' would end before it "
+                                                "began. Try 'sunveil --help'.\n"));
+        QCOMPARE(CommandLine::parse({u"sunveil"_s, u"--pause"_s, u"2h30m"_s}).value(),
+                 QStringLiteral("2h30m"));
     }
 
     // The real programs, with no display to open: answers come without one, the rest says what is
@@ -133,6 +165,22 @@ private slots:
             << sunveil << QStringList{} << QStringLiteral(":937") << 1 << QByteArray()
             << QByteArray("Sunveil needs an X11 display; none was found (cannot open display "
                           ":937).\n");
+        // A command with no Sunveil running on the display needs no display itself.
+        QTest::newRow("status, none running")
+            << sunveil << QStringList{u"--status"_s} << QString() << 1 << QByteArray()
+            << QByteArray("Sunveil is not running.\n");
+        QTest::newRow("pause, none running")
+            << sunveil << QStringList{u"--pause"_s, u"1h"_s} << QString() << 1 << QByteArray()
+            << QByteArray("Sunveil is not running.\n");
+        QTest::newRow("pause, bad length")
+            << sunveil << QStringList{u"--pause"_s, u"soon"_s} << QString() << 2 << QByteArray()
+            << QByteArray("sunveil: 'soon' is not a length of time: give hours, minutes or "
+                          "seconds, such as 90s, 30m, 1h or 2h30m, or tomorrow. Try 'sunveil "
+                          "--help'.\n");
+        // --start starts Sunveil when none runs, which needs the display.
+        QTest::newRow("start, no display")
+            << sunveil << QStringList{u"--start"_s} << QString() << 1 << QByteArray()
+            << QByteArray("Sunveil needs an X11 display; none was found (DISPLAY is not set).\n");
         QTest::newRow("help, no display")
             << help << QStringList{} << QString() << 1 << QByteArray()
             << QByteArray("Sunveil Help needs a display; none was found (neither DISPLAY nor "

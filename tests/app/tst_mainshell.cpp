@@ -1,11 +1,15 @@
 #include "app/frmmain.h"
+#include "app/instancecommands.h"
 #include "controls/tray/trayicon.h"
 #include "display/displaycycle.h"
+#include "fakedesktop.h"
 #include "fixtures.h"
 #include "library/kindpanels.h"
 #include "recordingprompter.h"
 
 #include "platform/startupentry.h"
+#include "settings/moresettingsdialog.h"
+#include "settings/settingspanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,8 +101,11 @@ private slots:
         QStringList texts;
         for (const QAction *action : m_window->trayMenu().actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("-"),
-                                     QStringLiteral("Exit")}));
+        QCOMPARE(texts,
+                 QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("Start"),
+                              QStringLiteral("Show next message now"), QStringLiteral("Pause"),
+                              QStringLiteral("Resume"), QStringLiteral("More settings\u2026"),
+                              QStringLiteral("-"), QStringLiteral("Exit")}));
 
         // Attached to the icon, so that every kind of notification area shows it on a right
         // click; the right click itself brings nothing back.
@@ -245,7 +252,9 @@ private slots:
         writeBytes(m_context.settingsFile,
                    "[Settings]\r\nShowTime=7\r\nInvertal=45\r\nColor=65280\r\nFont=Arial\r\n"
                    "FontSize=21\r\nLocation=3\r\nAutoStart=" +
-                       autoStart.toUtf8() + "\r\nOptions=1\r\n");
+                       autoStart.toUtf8() +
+                       "\r\nOptions=1\r\nPauseUntil=\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n"
+                       "ShowDays=12345\r\nHoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\n");
         StartupEntry::write(m_context.startupFolder, m_context.programFile);
         // A temporary file a killed save left behind goes; nothing else changes.
         const QString stale =
@@ -288,6 +297,89 @@ private slots:
                  QStringList{QStringLiteral(
                      "Error 53 (File not found) in procedure cmdHelp_Click of Form frmMain")});
         QCOMPARE(m_prompter.messages.first().title, QStringLiteral("Sunveil"));
+    }
+
+    // The notification icon's commands and the command line's follow the display's state: the
+    // one item that starts and stops, the next message, a pause that ends by itself or by Resume,
+    // the tooltip that says so.
+    void trayCommandsFollowTheState()
+    {
+        Fixtures::makeCategory(m_context.documentsFolder, QStringLiteral("Subliminal"),
+                               QStringLiteral("Work"),
+                               {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
+        writeBytes(m_context.documentsFolder + QStringLiteral("/Sunveil/Subliminal/Checked.txt"),
+                   "\r\nWork\r\n");
+        makeWindow(true);
+        FakeWallClock clock;
+        clock.time = QDateTime(QDate(2026, 3, 2), QTime(11, 0));
+        FakeDesktop desktop;
+        m_window->setWhenSources(clock, desktop);
+        m_window->startUp();
+        QMenu &menu = m_window->trayMenu();
+        const auto action = [&menu](const char *name) {
+            return menu.findChild<QAction *>(QString::fromLatin1(name));
+        };
+        QAction *startStop = action("mnuStartStop");
+        QMenu *pause = menu.findChild<QMenu *>(QStringLiteral("mnuPause"));
+        QVERIFY(startStop && pause);
+        QCOMPARE(startStop->text(), QStringLiteral("Start"));
+        QVERIFY(!action("mnuNext")->isEnabled());
+        QVERIFY(!pause->isEnabled());
+        QVERIFY(!action("mnuResume")->isEnabled());
+        QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil"));
+
+        startStop->trigger();
+        QVERIFY(m_window->cycle().isRunning());
+        QCOMPARE(startStop->text(), QStringLiteral("Stop"));
+        QVERIFY(action("mnuNext")->isEnabled());
+        action("mnuNext")->trigger();
+        QCOMPARE(m_window->cycle().currentMessage(), QStringLiteral("W2"));
+
+        QStringList lengths;
+        for (const QAction *length : pause->actions())
+            lengths.append(length->text());
+        QCOMPARE(lengths,
+                 QStringList({QStringLiteral("30 minutes"), QStringLiteral("1 hour"),
+                              QStringLiteral("2 hours"), QStringLiteral("Until tomorrow")}));
+        pause->actions().at(0)->trigger();
+        QCOMPARE(m_window->trayIcon().Tooltip(),
+                 QStringLiteral("Sunveil \u2014 paused until 11:30"));
+        QVERIFY(action("mnuResume")->isEnabled());
+        QVERIFY(
+            readBytes(m_context.settingsFile).contains("\r\nPauseUntil=2026-03-02T11:30:00\r\n"));
+        InstanceCommands commands(*m_window);
+        QCOMPARE(commands.run(QStringLiteral("status"), QString()).output,
+                 QStringLiteral("paused until 11:30\t1\n"));
+
+        action("mnuResume")->trigger();
+        QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil"));
+        QVERIFY(readBytes(m_context.settingsFile).contains("\r\nPauseUntil=\r\n"));
+
+        // A pause that runs out is forgotten by itself.
+        pause->actions().at(3)->trigger(); // until tomorrow
+        QCOMPARE(m_window->trayIcon().Tooltip(),
+                 QStringLiteral("Sunveil \u2014 paused until 00:00"));
+        clock.moveTo(QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
+        QTRY_VERIFY(readBytes(m_context.settingsFile).contains("\r\nPauseUntil=\r\n"));
+        QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil"));
+
+        // Stop ends a pause; Start while stopped and paused starts without it.
+        QCOMPARE(commands.run(QStringLiteral("pause"), QStringLiteral("1h")).exitCode, 0);
+        startStop->trigger();
+        QVERIFY(!m_window->cycle().isRunning());
+        QVERIFY(!m_window->settingsPanel().whenSettings().pauseUntil.isValid());
+        QCOMPARE(commands.run(QStringLiteral("status"), QString()).output.section(u'\t', 0, 0),
+                 QStringLiteral("stopped"));
+        QCOMPARE(commands.run(QStringLiteral("pause"), QStringLiteral("1h")).exitCode, 1);
+        QCOMPARE(commands.run(QStringLiteral("next"), QString()).exitCode, 1);
+        QCOMPARE(commands.run(QStringLiteral("pause"), QStringLiteral("soon")).exitCode, 2);
+        QCOMPARE(commands.run(QStringLiteral("bogus"), QString()).exitCode, 2);
+        QCOMPARE(commands.run(QStringLiteral("start"), QString()).exitCode, 0);
+        QTRY_VERIFY(m_window->cycle().isRunning());
+
+        action("mnuMoreSettings")->trigger();
+        QVERIFY(m_window->moreSettings() && m_window->moreSettings()->isVisible());
+        m_window->cycle().stop();
     }
 
 private:

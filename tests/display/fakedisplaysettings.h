@@ -12,6 +12,7 @@ struct FakeDisplaySettings final : DisplaySettings
     QString fontSize = QStringLiteral("17");
     quint32 rgb = 0x0000ff;
     int where = 1;
+    WhenSettings when;
 
     MessageKind displayKind() const override { return kind; }
     QString intervalText() const override { return interval; }
@@ -20,4 +21,5 @@ struct FakeDisplaySettings final : DisplaySettings
     QString fontSizeText() const override { return fontSize; }
     quint32 color() const override { return rgb; }
     int location() const override { return where; }
+    WhenSettings whenSettings() const override { return when; }
 };

@@ -1,6 +1,7 @@
 #include "diskkindsource.h"
 #include "display/displaycycle.h"
 #include "display/messageshower.h"
+#include "fakedesktop.h"
 #include "fakedisplaysettings.h"
 #include "fixtures.h"
 #include "recordingprompter.h"
@@ -37,6 +38,9 @@ private slots:
         m_prompter = RecordingPrompter();
         m_shower = RecordingShower();
         m_settings = FakeDisplaySettings();
+        m_desktop.fullScreen = false;
+        m_desktop.watching = DesktopState::Watch::Nothing;
+        m_clock.alarmAt = QDateTime();
         m_context = Fixtures::context(m_prompter, m_dir->path());
         m_source = std::make_unique<DiskKindSource>(m_dir->path());
         m_cycle = std::make_unique<DisplayCycle>(m_context, *m_source, m_settings, m_shower);
@@ -259,8 +263,141 @@ private slots:
                      "of Form frmMain")});
     }
 
+    // A pause takes the message off the screen, keeps the place in the queue and ends by itself at
+    // its wall-clock moment.
+    void pauseHoldsAndEndsByItself()
+    {
+        attachWhen();
+        makeMessages({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")});
+        QSignalSpy ended(m_cycle.get(), &DisplayCycle::pauseEnded);
+        m_cycle->start();
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("E1")});
+
+        m_settings.when.pauseUntil = m_clock.time.addSecs(3600);
+        m_cycle->onWhenChanged();
+        QCOMPARE(m_shower.removed, 1);
+        QTRY_COMPARE(m_cycle->state(), DisplayCycle::State::Held); // the interval passed
+        QCOMPARE(m_cycle->heldBy().reason, ShowVerdict::Reason::Paused);
+        QCOMPARE(m_cycle->status().line(m_clock.time), QStringLiteral("paused until 12:00"));
+        QCOMPARE(m_clock.alarmAt, m_settings.when.pauseUntil);
+        QCOMPARE(m_shower.shown.size(), 1);
+
+        m_clock.moveTo(m_clock.time.addSecs(1800)); // nothing rings before the moment
+        QCOMPARE(m_shower.shown.size(), 1);
+        m_clock.moveTo(m_settings.when.pauseUntil);
+        QCOMPARE(m_shower.shown, QStringList({QStringLiteral("E1"), QStringLiteral("E2")}));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(m_cycle->state(), DisplayCycle::State::Showing);
+    }
+
+    void resumeBringsTheNextMessage()
+    {
+        attachWhen();
+        makeMessages({QStringLiteral("E1"), QStringLiteral("E2")});
+        m_settings.when.pauseUntil = m_clock.time.addSecs(7200);
+        m_cycle->start(); // a start with a pause in force waits for it
+        QCOMPARE(m_cycle->state(), DisplayCycle::State::Held);
+        QVERIFY(m_shower.shown.isEmpty());
+        m_settings.when.pauseUntil = QDateTime();
+        m_cycle->onWhenChanged();
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("E1")});
+        QVERIFY(!m_clock.alarmAt.isValid());
+    }
+
+    void fullScreenHoldsUntilItEnds()
+    {
+        attachWhen();
+        makeMessages({QStringLiteral("E1"), QStringLiteral("E2")});
+        m_desktop.fullScreen = true;
+        m_cycle->start();
+        QCOMPARE(m_cycle->state(), DisplayCycle::State::Held);
+        QCOMPARE(m_desktop.watching, DesktopState::Watch::FullScreen);
+        QCOMPARE(m_cycle->status().line(m_clock.time),
+                 QStringLiteral("held back: full-screen window"));
+        QCOMPARE(m_cycle->status().queued, 2);
+
+        m_desktop.setFullScreen(true); // another full-screen window: still held
+        QVERIFY(m_shower.shown.isEmpty());
+        m_desktop.setFullScreen(false);
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("E1")});
+        QCOMPARE(m_desktop.watching, DesktopState::Watch::Nothing);
+        QCOMPARE(m_cycle->status().line(m_clock.time), QStringLiteral("running"));
+        QCOMPARE(m_cycle->status().queued, 1);
+    }
+
+    // Full-screen ends while paused: the pause still decides, then the message shows.
+    void fullScreenEndingWhilePaused()
+    {
+        attachWhen();
+        makeMessages({QStringLiteral("E1")});
+        m_desktop.fullScreen = true;
+        m_cycle->start();
+        m_settings.when.pauseUntil = m_clock.time.addSecs(600);
+        m_cycle->onWhenChanged();
+        QCOMPARE(m_cycle->heldBy().reason, ShowVerdict::Reason::Paused);
+        QCOMPARE(m_desktop.watching, DesktopState::Watch::Nothing);
+        m_desktop.setFullScreen(false);
+        QVERIFY(m_shower.shown.isEmpty());
+        m_clock.moveTo(m_settings.when.pauseUntil);
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("E1")});
+    }
+
+    // Quiet hours that begin while a message is on the screen let it finish; the cycle goes on
+    // when they end.
+    void quietHoursLetTheMessageFinish()
+    {
+        attachWhen();
+        makeMessages({QStringLiteral("E1"), QStringLiteral("E2")});
+        m_cycle->start();
+        QSignalSpy status(m_cycle.get(), &DisplayCycle::statusChanged);
+        m_settings.when.quietFrom = QTime(12, 0);
+        m_settings.when.quietTo = QTime(13, 0);
+        m_cycle->onWhenChanged();
+        QCOMPARE(m_clock.alarmAt, QDateTime(m_clock.time.date(), QTime(12, 0), Qt::UTC));
+        m_clock.moveTo(m_clock.alarmAt); // the quiet hours begin
+        QVERIFY(status.size() >= 2);
+        QCOMPARE(m_shower.removed, 0);
+        QCOMPARE(m_cycle->status().line(m_clock.time), QStringLiteral("quiet until 13:00"));
+        QCOMPARE(m_cycle->status().tooltip(m_clock.time),
+                 QStringLiteral("Sunveil \u2014 quiet hours until 13:00"));
+        m_cycle->onMessageHidden();
+        QTRY_COMPARE(m_cycle->state(), DisplayCycle::State::Held);
+        m_clock.moveTo(QDateTime(m_clock.time.date(), QTime(13, 0), Qt::UTC));
+        QCOMPARE(m_shower.shown, QStringList({QStringLiteral("E1"), QStringLiteral("E2")}));
+    }
+
+    void showNextSkipsWhatHoldsAndWhatShows()
+    {
+        attachWhen();
+        makeMessages({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")});
+        m_desktop.fullScreen = true;
+        m_cycle->start();
+        m_cycle->showNext();
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("E1")});
+        QCOMPARE(m_desktop.watching, DesktopState::Watch::Nothing);
+        m_cycle->showNext();
+        QCOMPARE(m_shower.removed, 1);
+        QCOMPARE(m_shower.shown, QStringList({QStringLiteral("E1"), QStringLiteral("E2")}));
+
+        m_cycle->stop();
+        m_cycle->showNext(); // nothing while stopped
+        QCOMPARE(m_shower.shown.size(), 2);
+        QCOMPARE(m_cycle->status().line(m_clock.time), QStringLiteral("stopped"));
+        QVERIFY(!m_clock.alarmAt.isValid());
+    }
+
 private:
     QString documents() const { return m_dir->path(); }
+    void attachWhen()
+    {
+        m_clock.time = QDateTime(QDate(2026, 3, 2), QTime(11, 0), Qt::UTC);
+        m_cycle->attachWhen(m_clock, m_desktop);
+    }
+    void makeMessages(const QStringList &messages)
+    {
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("E"), messages);
+        tick(QStringLiteral("Subliminal"), "\r\nE\r\n");
+    }
     void tick(const QString &kindFolder, const QByteArray &bytes)
     {
         writeBytes(documents() + QStringLiteral("/Sunveil/") + kindFolder +
@@ -274,6 +411,8 @@ private:
     FakeDisplaySettings m_settings;
     AppContext m_context;
     std::unique_ptr<DiskKindSource> m_source;
+    FakeWallClock m_clock;
+    FakeDesktop m_desktop;
     std::unique_ptr<DisplayCycle> m_cycle;
 };
 

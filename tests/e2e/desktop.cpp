@@ -63,14 +63,8 @@ void ProgramUnderTest::setEnvironment(const QString &name, const QString &value)
     m_environment.insert(name, value);
 }
 
-void ProgramUnderTest::start()
+QProcessEnvironment ProgramUnderTest::environment() const
 {
-    const QString binDir = qEnvironmentVariable("SUNVEIL_BIN_DIR");
-    const QString target = programFolder() + u'/' + m_executable;
-    QFile::remove(target);
-    if (!QFile::copy(binDir + u'/' + m_executable, target))
-        qFatal("cannot copy %s from %s", qPrintable(m_executable), qPrintable(binDir));
-
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
@@ -78,12 +72,41 @@ void ProgramUnderTest::start()
     environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
     for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
         environment.insert(it.key(), it.value());
-    m_process.setProcessEnvironment(environment);
+    return environment;
+}
+
+void ProgramUnderTest::start(const QStringList &arguments)
+{
+    const QString binDir = qEnvironmentVariable("SUNVEIL_BIN_DIR");
+    const QString target = programFolder() + u'/' + m_executable;
+    QFile::remove(target);
+    if (!QFile::copy(binDir + u'/' + m_executable, target))
+        qFatal("cannot copy %s from %s", qPrintable(m_executable), qPrintable(binDir));
+
+    m_process.setProcessEnvironment(environment());
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.setWorkingDirectory(programFolder());
-    m_process.start(target, QStringList());
+    m_process.start(target, arguments);
     if (!m_process.waitForStarted(30000))
         qFatal("cannot start %s", qPrintable(target));
+}
+
+ProgramUnderTest::Answer ProgramUnderTest::command(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.setWorkingDirectory(programFolder());
+    process.start(programFolder() + u'/' + m_executable, arguments);
+    Answer answer;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return answer;
+    }
+    answer.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    answer.out = QString::fromUtf8(process.readAllStandardOutput());
+    answer.err = QString::fromUtf8(process.readAllStandardError());
+    return answer;
 }
 
 namespace Desktop {

@@ -28,10 +28,22 @@ public:
 
     // A variable of the program's environment, on top of the test's own.
     void setEnvironment(const QString &name, const QString &value);
-    void start();
+    void start(const QStringList &arguments = QStringList());
     QProcess &process() { return m_process; }
 
+    // Runs the program once more with these arguments, as a command to the running one, and
+    // waits for it to end.
+    struct Answer
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Answer command(const QStringList &arguments);
+
 private:
+    QProcessEnvironment environment() const;
+
     QTemporaryDir m_dir;
     QString m_executable;
     QProcess m_process;

@@ -122,8 +122,15 @@ private slots:
         QStringList texts;
         for (const MenuEntry &entry : entries)
             texts.append(entry.text);
-        QCOMPARE(texts, QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("-"),
-                                     QStringLiteral("Exit")}));
+        // The cycle runs (launched on startup), so the second item is "Stop"; the Pause submenu's
+        // items follow it.
+        QCOMPARE(texts,
+                 QStringList({QStringLiteral("Open/Close Sunveil"), QStringLiteral("Stop"),
+                              QStringLiteral("Show next message now"), QStringLiteral("Pause"),
+                              QStringLiteral("30 minutes"), QStringLiteral("1 hour"),
+                              QStringLiteral("2 hours"), QStringLiteral("Until tomorrow"),
+                              QStringLiteral("Resume"), QString::fromUtf8("More settings\u2026"),
+                              QStringLiteral("-"), QStringLiteral("Exit")}));
 
         // A left click on the icon brings the window back.
         const QRect icon = findTrayIcon();

@@ -14,6 +14,23 @@
 using Fixtures::readBytes;
 using Fixtures::writeBytes;
 
+namespace {
+
+// Every value a number of its own.
+SettingsValues numbered()
+{
+    SettingsValues values;
+    int n = 0;
+    for (QString *value : {&values.showTime, &values.invertal, &values.color, &values.font,
+                           &values.fontSize, &values.location, &values.autoStart, &values.options,
+                           &values.pauseUntil, &values.quietFrom, &values.quietTo, &values.showDays,
+                           &values.holdBackFullScreen, &values.holdBackIdleMinutes})
+        *value = QString::number(++n);
+    return values;
+}
+
+} // namespace
+
 class TestSettingsFile final : public QObject
 {
     Q_OBJECT
@@ -25,17 +42,29 @@ private slots:
     void savedInKeyOrder()
     {
         const SettingsFile file(m_dir.filePath(QStringLiteral("Settings.ini")));
-        QVERIFY(file.save({QStringLiteral("10"), QStringLiteral("abc"), QStringLiteral("255"),
-                           QStringLiteral("Tahoma"), QStringLiteral("17"), QStringLiteral("-1"),
-                           QStringLiteral("On"), QStringLiteral("0")}));
+        const SettingsValues values{QStringLiteral("10"),
+                                    QStringLiteral("abc"),
+                                    QStringLiteral("255"),
+                                    QStringLiteral("Tahoma"),
+                                    QStringLiteral("17"),
+                                    QStringLiteral("-1"),
+                                    QStringLiteral("On"),
+                                    QStringLiteral("0"),
+                                    QStringLiteral("2026-03-02T14:30:00"),
+                                    QStringLiteral("22:00"),
+                                    QStringLiteral("07:00"),
+                                    QStringLiteral("12345"),
+                                    QStringLiteral("Off"),
+                                    QStringLiteral("10")};
+        QVERIFY(file.save(values));
+        // The eight keys of the settings panel first, in their order; when messages show after.
         QCOMPARE(readBytes(file.path()),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=abc\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=On\r\n"
-                            "Options=0\r\n"));
-        QCOMPARE(file.load(),
-                 SettingsValues({QStringLiteral("10"), QStringLiteral("abc"), QStringLiteral("255"),
-                                 QStringLiteral("Tahoma"), QStringLiteral("17"),
-                                 QStringLiteral("-1"), QStringLiteral("On"), QStringLiteral("0")}));
+                            "Options=0\r\nPauseUntil=2026-03-02T14:30:00\r\nQuietFrom=22:00\r\n"
+                            "QuietTo=07:00\r\nShowDays=12345\r\nHoldBackFullScreen=Off\r\n"
+                            "HoldBackIdleMinutes=10\r\n"));
+        QCOMPARE(file.load(), values);
     }
 
     void loadsWhatIsThere()
@@ -78,9 +107,7 @@ private slots:
     void failedSaveReportsFalse()
     {
         const SettingsFile file(m_dir.filePath(QStringLiteral("gone/Settings.ini")));
-        QVERIFY(!file.save({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                            QStringLiteral("7"), QStringLiteral("8")}));
+        QVERIFY(!file.save(numbered()));
         QVERIFY(!QFile::exists(file.path()));
     }
 
@@ -91,9 +118,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         const SettingsFile file(path);
         QCOMPARE(file.load(), SettingsValues()); // at once, as if there were no file
-        QVERIFY(!file.save({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                            QStringLiteral("7"), QStringLiteral("8")}));
+        QVERIFY(!file.save(numbered()));
         QVERIFY(!QFileInfo(path).isFile());
     }
 #endif
@@ -101,12 +126,10 @@ private slots:
     void aPastedLineBreakIsNeverWritten()
     {
         const SettingsFile file(m_dir.filePath(QStringLiteral("pasted.ini")));
-        QVERIFY(file.save({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                           QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                           QStringLiteral("7"), QStringLiteral("8")}));
-        QVERIFY(!file.save({QStringLiteral("5\r\n[Evil]\r\nColor=0"), QStringLiteral("2"),
-                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                            QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}));
+        QVERIFY(file.save(numbered()));
+        SettingsValues pasted = numbered();
+        pasted.showTime = QStringLiteral("5\r\n[Evil]\r\nColor=0");
+        QVERIFY(!file.save(pasted));
         QCOMPARE(file.load().showTime, QStringLiteral("1"));
     }
 

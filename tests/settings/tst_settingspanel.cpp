@@ -1,6 +1,9 @@
+#include "controls/button/tavibutton.h"
 #include "controls/updown/updown.h"
 #include "fixtures.h"
+#include "platform/twips.h"
 #include "recordingprompter.h"
+#include "settings/moresettingsdialog.h"
 #include "settings/settingspanel.h"
 
 #include <QCheckBox>
@@ -9,8 +12,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 
 using Fixtures::readBytes;
 using Fixtures::writeBytes;
@@ -50,7 +55,8 @@ private slots:
         QCOMPARE(readBytes(m_context.settingsFile),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
-                            "Options=0\r\n"));
+                            "Options=0\r\nPauseUntil=\r\nQuietFrom=\r\nQuietTo=\r\nShowDays=\r\n"
+                            "HoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\n"));
     }
 
     void loadsLocationKindAndStartUp()
@@ -210,6 +216,108 @@ private slots:
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(widget->geometry(), place);
         QCOMPARE(widget->property("text").toString(), text);
+    }
+
+    // When messages may show: read with the rest, malformed values as their defaults, a pause
+    // that ran out as none; nothing written while loading, every key at the next save.
+    void whenSettingsLoadAndSave()
+    {
+        const QByteArray file =
+            "[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\nFont=Tahoma\r\n"
+            "FontSize=17\r\nLocation=-1\r\nAutoStart=0\r\nOptions=0\r\n"
+            "PauseUntil=2001-01-01T10:00:00\r\nQuietFrom=22:00\r\nQuietTo=7:00\r\n"
+            "ShowDays=12345x\r\nHoldBackFullScreen=Off\r\nHoldBackIdleMinutes=lots\r\n";
+        writeBytes(m_context.settingsFile, file);
+        QSignalSpy changed(m_panel.get(), &SettingsPanel::whenChanged);
+        m_panel->LoadSettings();
+        const WhenSettings when = m_panel->whenSettings();
+        QVERIFY(!when.pauseUntil.isValid());
+        QCOMPARE(when.quietFrom, QTime(22, 0));
+        QCOMPARE(when.quietTo, QTime(7, 0));
+        QCOMPARE(when.showDays, WhenSettings::EveryDay);
+        QVERIFY(!when.holdBackFullScreen);
+        QCOMPARE(when.holdBackIdleMinutes, 0);
+        QCOMPARE(readBytes(m_context.settingsFile), file);
+
+        WhenSettings paused = when;
+        paused.pauseUntil = QDateTime(QDate(2031, 5, 6), QTime(14, 30));
+        m_panel->setWhenSettings(paused);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(readBytes(m_context.settingsFile),
+                 QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
+                            "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
+                            "Options=0\r\nPauseUntil=2031-05-06T14:30:00\r\nQuietFrom=22:00\r\n"
+                            "QuietTo=07:00\r\nShowDays=\r\nHoldBackFullScreen=Off\r\n"
+                            "HoldBackIdleMinutes=\r\n"));
+        m_panel->setWhenSettings(paused); // the same again: nothing to do
+        QCOMPARE(changed.size(), 1);
+
+        // A second panel, as at the next start, reads the pause back.
+        SettingsPanel next(m_context);
+        next.LoadSettings();
+        QCOMPARE(next.whenSettings(), paused);
+    }
+
+    // The button fits into the free part of the start-up box's group: inside its outline, clear
+    // of every control that was there before.
+    void moreSettingsButtonFitsTheFreeSpace()
+    {
+        auto *button = child<TaviButton>("cmdMoreSettings");
+        QCOMPARE(button->Caption(), QStringLiteral("More settings\u2026"));
+        const QRect group = twipsRect(4440, 1560, 4095, 855);
+        QVERIFY(group.contains(button->geometry()));
+        for (QWidget *other : m_panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != button && other->geometry() != group && !other->isHidden())
+                QVERIFY2(!other->geometry().intersects(button->geometry()),
+                         qPrintable(other->objectName()));
+        }
+        QSignalSpy requested(m_panel.get(), &SettingsPanel::moreSettingsRequested);
+        emit button->Click();
+        QCOMPARE(requested.size(), 1);
+    }
+
+    // The dialog shows the settings in force and saves each change at once.
+    void moreSettingsDialogSavesAtOnce()
+    {
+        m_panel->LoadSettings();
+        MoreSettingsDialog dialog(*m_panel);
+        auto *quiet = dialog.findChild<QCheckBox *>(QStringLiteral("chkQuietHours"));
+        auto *from = dialog.findChild<QTimeEdit *>(QStringLiteral("timQuietFrom"));
+        auto *fullScreen = dialog.findChild<QCheckBox *>(QStringLiteral("chkHoldBackFullScreen"));
+        auto *idle = dialog.findChild<QCheckBox *>(QStringLiteral("chkHoldBackIdle"));
+        auto *minutes = dialog.findChild<QSpinBox *>(QStringLiteral("spnHoldBackIdleMinutes"));
+        QVERIFY(quiet && from && fullScreen && idle && minutes);
+        QVERIFY(!quiet->isChecked());
+        QVERIFY(!from->isEnabled());
+        QVERIFY(fullScreen->isChecked());
+        QVERIFY(!idle->isChecked());
+
+        quiet->setChecked(true); // evening to morning at first
+        QCOMPARE(m_panel->whenSettings().quietFrom, QTime(22, 0));
+        QCOMPARE(m_panel->whenSettings().quietTo, QTime(7, 0));
+        from->setTime(QTime(21, 30));
+        idle->setChecked(true);
+        minutes->setValue(15);
+        fullScreen->setChecked(false);
+        for (int day : {6, 7})
+            dialog.findChild<QCheckBox *>(QStringLiteral("chkShowDay(%1)").arg(day))
+                ->setChecked(false);
+        const QByteArray bytes = readBytes(m_context.settingsFile);
+        QVERIFY(bytes.endsWith("\r\nQuietFrom=21:30\r\nQuietTo=07:00\r\nShowDays=12345\r\n"
+                               "HoldBackFullScreen=Off\r\nHoldBackIdleMinutes=15\r\n"));
+
+        // The last day cannot be taken away: messages show on one day at least.
+        for (int day = 1; day <= 5; ++day)
+            dialog.findChild<QCheckBox *>(QStringLiteral("chkShowDay(%1)").arg(day))
+                ->setChecked(false);
+        QCOMPARE(m_panel->whenSettings().showDays, quint8(0x10));
+        QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("chkShowDay(5)"))->isChecked());
+
+        // A change made elsewhere (a pause from the notification icon) shows in the dialog too.
+        WhenSettings none = m_panel->whenSettings();
+        none.quietFrom = none.quietTo = QTime();
+        m_panel->setWhenSettings(none);
+        QVERIFY(!quiet->isChecked());
     }
 
 private:
