@@ -37,8 +37,7 @@ KindPanels::KindPanels(const AppContext &context, QWidget *window)
         m_panels.at(i) = kindPanel;
         connect(kindPanel, &KindPanel::addCategoryRequested, this,
                 &KindPanels::addCategoryRequested);
-        connect(kindPanel, &KindPanel::addMessageRequested, this,
-                &KindPanels::addMessageRequested);
+        connect(kindPanel, &KindPanel::addMessageRequested, this, &KindPanels::addMessageRequested);
     }
     lblCat->setObjectName(QStringLiteral("lblCat"));
     lblCat->hide();
