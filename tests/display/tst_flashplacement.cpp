@@ -37,7 +37,6 @@ private slots:
         QVERIFY(!flashPlacement(-1, QSizeF(15360, 11520), QSizeF(100, 100)));
         QVERIFY(!flashPlacement(5, QSizeF(15360, 11520), QSizeF(100, 100)));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestFlashPlacement)
