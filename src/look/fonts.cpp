@@ -2,11 +2,12 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QStringList>
 
 void loadTahoma()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
+    // The family is looked up by its own name: no list of every family is made, and no other
+    // family that merely stands in for it counts.
+    if (!QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty())
         return;
     for (const QString &file : {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
                                 QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")}) {
