@@ -120,7 +120,9 @@ void FrmMain::setWhenSources(WallClock &clock, DesktopState &desktop)
 
 void FrmMain::buildShell()
 {
-    setWindowIcon(programIcon());
+    // Drawn once, for the window and the notification area.
+    const QIcon icon = programIcon();
+    setWindowIcon(icon);
     cmdHelp = makeButton(OrlaFrames1, QStringLiteral("cmdHelp"), QStringLiteral("Help"),
                          CommandIcon::Help, twipsRect(240, 2520, 1530, 495));
     cmdAbout = makeButton(OrlaFrames1, QStringLiteral("cmdAbout"), QStringLiteral("About"),
@@ -133,7 +135,7 @@ void FrmMain::buildShell()
 
     TrayIcon1 = new TrayIcon(this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
-    TrayIcon1->setIcon(programIcon());
+    TrayIcon1->setIcon(icon);
     TrayIcon1->setTooltip(QStringLiteral("Sunveil"));
     TrayIcon1->setBaloonText(QStringLiteral("Sunveil"));
     connect(TrayIcon1, &TrayIcon::MouseDown, this, &FrmMain::onTrayMouseDown);

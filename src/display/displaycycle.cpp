@@ -11,6 +11,7 @@
 #include "platform/failure.h"
 #include "platform/numbertext.h"
 #include "platform/prompter.h"
+#include "platform/sunveilerror.h"
 #include "platform/wallclock.h"
 
 #include <algorithm>
@@ -107,6 +108,7 @@ void DisplayCycle::release()
 bool DisplayCycle::buildQueue()
 {
     m_queue.clear();
+    m_unread.clear();
     bool found = false;
     const MessageKind kind = m_settings.displayKind();
     for (const LibraryFiles::TickEntry &category : m_kinds.categories(kind)) {
@@ -114,10 +116,43 @@ bool DisplayCycle::buildQueue()
             continue;
         found = true;
         // A category without a message file simply has no messages yet.
-        m_queue.append(LibraryFiles::readExistingLines(
-            LibraryPaths::messageFile(m_context.documentsFolder, kind, category.name)));
+        const QString file =
+            LibraryPaths::messageFile(m_context.documentsFolder, kind, category.name);
+        if (!m_queue.isEmpty()) {
+            LibraryFiles::checkExistingReadable(file);
+            m_unread.append({file, false});
+        } else if (const std::optional<QString> first = LibraryFiles::firstExistingLine(file)) {
+            m_queue.append(*first);
+            m_unread.append({file, true});
+        }
     }
     return found;
+}
+
+void DisplayCycle::readUnread()
+{
+    while (!m_unread.isEmpty()) {
+        QStringList lines = LibraryFiles::readExistingLines(m_unread.first().file);
+        if (m_unread.first().firstTaken && !lines.isEmpty())
+            lines.removeFirst();
+        m_queue.append(lines);
+        m_unread.removeFirst();
+    }
+}
+
+void DisplayCycle::completeQueue()
+{
+    if (m_unread.isEmpty() || m_state == State::Idle)
+        return;
+    reportAndStop(*m_context.prompter,
+                  QStringLiteral(") in procedure cmdStart_Click of Form frmMain"), [this] {
+                      try {
+                          readUnread();
+                      } catch (const SunveilError &) {
+                          stop();
+                          throw;
+                      }
+                  });
 }
 
 void DisplayCycle::start()
@@ -129,6 +164,7 @@ void DisplayCycle::start()
         *m_context.prompter, QStringLiteral(") in procedure cmdStart_Click of Form frmMain"),
         [&] { found = buildQueue(); });
     if (!built) {
+        m_unread.clear();
         setState(State::Idle);
         return;
     }
@@ -145,12 +181,22 @@ void DisplayCycle::start()
                                  QStringLiteral("The selected categories hold no messages."));
         return;
     }
-    // The first message is due at once.
+    // The first message is due at once; the rest of the queue is read once it is on the screen,
+    // or at once when it is held back.
     onDue();
+    if (m_state == State::Held)
+        completeQueue();
+    else if (!m_unread.isEmpty())
+        QTimer::singleShot(0, this, &DisplayCycle::completeQueue);
 }
 
 void DisplayCycle::draw()
 {
+    if (m_queue.isEmpty() && !m_unread.isEmpty()) {
+        completeQueue();
+        if (m_state == State::Idle)
+            return;
+    }
     if (m_queue.isEmpty()) {
         start();
         return;
@@ -164,6 +210,7 @@ void DisplayCycle::stop()
 {
     m_pause.stop();
     release();
+    m_unread.clear();
     m_shower.removeMessage();
     setState(State::Idle);
 }
@@ -271,7 +318,10 @@ bool DisplayCycle::switchKind()
 {
     return reportAndStop(*m_context.prompter,
                          QStringLiteral(") in procedure OptionShowText_Click of Form frmMain"),
-                         [&] { buildQueue(); });
+                         [&] {
+                             buildQueue();
+                             readUnread();
+                         });
 }
 
 void DisplayCycle::onMessageHidden()

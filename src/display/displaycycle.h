@@ -78,8 +78,15 @@ signals:
 
 private:
     void draw();
-    // Fills the queue from the ticked categories of the chosen kind; gives whether one was ticked.
+    // Fills the queue from the ticked categories of the chosen kind, in list order; gives whether
+    // one was ticked. Only the first message is read now: the files are checked, and read by
+    // readUnread(), so that the first message need not wait for them.
     bool buildQueue();
+    // Appends the lines of the message files the build left unread.
+    void readUnread();
+    // Completes the queue once its first message is on its way; a file that fails to read ends
+    // the cycle as a failed Start does.
+    void completeQueue();
     void setState(State state);
     double pauseRemainingMs() const;
     void armPause();
@@ -99,6 +106,14 @@ private:
     MessageShower &m_shower;
     State m_state = State::Idle;
     QStringList m_queue;
+    // The message files of the queue's build still to be read, in list order; of the first, the
+    // first message is in the queue already.
+    struct Unread
+    {
+        QString file;
+        bool firstTaken = false;
+    };
+    QList<Unread> m_unread;
     QString m_current;
     QTimer m_pause;
     QElapsedTimer m_pauseClock;

@@ -1,16 +1,14 @@
 #include "flashwindow.h"
 
 #include "flashplacement.h"
+#include "lettershape.h"
 #include "settings/displaysettings.h"
 
 #include "platform/colorvalue.h"
 #include "platform/numbertext.h"
 
-#include <QBitmap>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 
 #include <algorithm>
@@ -29,6 +27,8 @@ FlashWindow::FlashWindow(const AppContext &context, const DisplaySettings &setti
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The paint covers the whole window: nothing is filled before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     // Created hidden and off the screen; the first message places it.
     move(-20000 / TwipsPerPixel, 0);
@@ -39,56 +39,80 @@ FlashWindow::FlashWindow(const AppContext &context, const DisplaySettings &setti
 void FlashWindow::present(const QString &message)
 {
     m_message = message;
-    // A size that is not a usable number leaves the previous one.
-    const std::optional<double> size = NumberText::toNumber(m_settings.fontSizeText());
-    if (size && *size > 0)
-        m_pointSize = std::min(*size, MaxPointSize);
-    m_font = QFont(m_settings.fontName());
-    m_font.setPointSizeF(m_pointSize);
-    m_font.setWeight(QFont::Normal);
-    m_font.setItalic(false);
+    readFont();
     m_color = ColorValue::toColor(m_settings.color());
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QFontMetricsF metrics(m_font);
-    const QSizeF textTwips(metrics.horizontalAdvance(m_message) * TwipsPerPixel,
-                           metrics.height() * TwipsPerPixel);
+    measureLetters();
+    const QSizeF textTwips(m_letters.advance * TwipsPerPixel, m_metrics->height() * TwipsPerPixel);
     int location = m_settings.location();
     if (location < 0 || location > 4)
         location = MiddleOfTheScreen; // a message that is drawn must be seen
     const QPointF corner =
         *flashPlacement(location, QSizeF(screenRect.size()) * TwipsPerPixel, textTwips);
     m_letterOrigin = QPointF(screenRect.topLeft()) + corner / TwipsPerPixel + QPointF(10, 10);
-
-    QPainterPath path;
-    path.addText(m_letterOrigin + QPointF(0, metrics.ascent()), m_font, m_message);
-    // Only what lies on the screen is shaped; letters beyond its edges are not seen anyway.
-    const QRect area = path.boundingRect().toAlignedRect() & screenRect;
-    QRegion shape;
-    if (!area.isEmpty()) {
-        QBitmap bitmap(area.size());
-        bitmap.fill(Qt::color0);
-        QPainter painter(&bitmap);
-        painter.translate(-area.topLeft());
-        painter.fillPath(path, Qt::color1);
-        painter.end();
-        shape = QRegion(bitmap);
-    }
+    shapeLetters(m_letterOrigin, screenRect);
 
     m_shownClock.start();
     armShowTime();
     m_showing = true;
-    if (shape.isEmpty()) {
+    if (m_letters.shape.isEmpty()) {
         // No letter outlines (a message of spaces): nothing is shown, the show time still runs.
         hide();
         return;
     }
-    setGeometry(area);
-    setMask(shape);
+    setGeometry(m_letters.area);
+    setMask(m_letters.shape);
     show();
     raise();
     update();
+}
+
+void FlashWindow::readFont()
+{
+    // A size that is not a usable number leaves the previous one.
+    const std::optional<double> size = NumberText::toNumber(m_settings.fontSizeText());
+    const double pointSize = size && *size > 0 ? std::min(*size, MaxPointSize) : m_pointSize;
+    const QString name = m_settings.fontName();
+    if (m_metrics && name == m_fontName && pointSize == m_pointSize)
+        return;
+    m_fontName = name;
+    m_pointSize = pointSize;
+    m_font = QFont(name);
+    m_font.setPointSizeF(m_pointSize);
+    m_font.setWeight(QFont::Normal);
+    m_font.setItalic(false);
+    m_metrics.emplace(m_font);
+}
+
+void FlashWindow::measureLetters()
+{
+    if (m_letters.measured && m_letters.text == m_message && m_letters.font == m_font)
+        return;
+    m_letters.measured = true;
+    m_letters.text = m_message;
+    m_letters.font = m_font;
+    m_letters.advance = m_metrics->horizontalAdvance(m_message);
+    m_letters.outline = QPainterPath();
+    m_letters.outline.addText(QPointF(0, m_metrics->ascent()), m_font, m_message);
+    m_letters.shaped = false;
+}
+
+void FlashWindow::shapeLetters(const QPointF &origin, const QRect &screenRect)
+{
+    if (m_letters.shaped && m_letters.origin == origin && m_letters.screen == screenRect)
+        return;
+    const QPainterPath path = m_letters.outline.translated(origin);
+    // Only what lies on the screen is shaped; letters beyond its edges are not seen anyway.
+    m_letters.area = path.boundingRect().toAlignedRect() & screenRect;
+    m_letters.shape =
+        m_letters.area.isEmpty()
+            ? QRegion()
+            : LetterShape::regionOf(path, m_letters.area).translated(-m_letters.area.topLeft());
+    m_letters.origin = origin;
+    m_letters.screen = screenRect;
+    m_letters.shaped = true;
 }
 
 void FlashWindow::paintEvent(QPaintEvent *)

@@ -5,8 +5,13 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 class DisplaySettings;
 
@@ -42,6 +47,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Reads the font name and size; the font and its metrics are made again only when they changed.
+    void readFont();
+    // Measures the message's letters and takes their outline, unless the message and the font are
+    // those of the previous message.
+    void measureLetters();
+    // The area of the screen the letters cover when they start at the origin, and their shape in
+    // it; made again only when something they depend on changed.
+    void shapeLetters(const QPointF &origin, const QRect &screenRect);
     qint64 hideAtSecond() const;
     void armShowTime();
     void onShowTimeout();
@@ -50,7 +63,26 @@ private:
     const DisplaySettings &m_settings;
     QString m_message;
     QFont m_font;
+    QString m_fontName;
     double m_pointSize = 17;
+    std::optional<QFontMetricsF> m_metrics;
+
+    // What the previous message's letters were measured and shaped from, and what came of it.
+    struct Letters
+    {
+        bool measured = false;
+        QString text;
+        QFont font;
+        qreal advance = 0;
+        QPainterPath outline; // the letters starting at (0, 0)
+        bool shaped = false;
+        QPointF origin;
+        QRect screen;
+        QRect area;
+        QRegion shape; // in the area's own coordinates
+    };
+    Letters m_letters;
+
     QColor m_color = Qt::red;
     QPointF m_letterOrigin;
     bool m_showing = false;

@@ -5,6 +5,7 @@
 #include "library/libraryfiles.h"
 #include "library/libraryfolders.h"
 #include "library/librarypaths.h"
+#include "library/messagelist.h"
 #include "library/refusals.h"
 #include "library/sortedlist.h"
 #include "library/typedtext.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -61,7 +61,7 @@ FrmEditText::FrmEditText(const AppContext &context, std::function<void()> refres
     for (const MessageKind kind : AllMessageKinds)
         lstDir->addItem(QString::fromUtf16(kindInfo(kind).editorEntry));
     lstCat = makeList(this, QStringLiteral("lstCat"), twipsRect(120, 480, 3255, 2400));
-    lstTitle = makeList(this, QStringLiteral("lstTitle"), twipsRect(3480, 120, 6015, 2790));
+    lstTitle = new MessageList(this, QStringLiteral("lstTitle"), twipsRect(3480, 120, 6015, 2790));
     placeLabel(this, QStringLiteral("lblCaption(0)"), QStringLiteral("Edit message:"),
                twipsRect(120, 3000, 4335, 255));
     txtEdit = new QPlainTextEdit(this);
@@ -104,7 +104,7 @@ FrmEditText::FrmEditText(const AppContext &context, std::function<void()> refres
         if (row >= 0)
             lstCatClick();
     });
-    connect(lstTitle, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(lstTitle, &MessageList::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             lstTitleClick();
     });
@@ -131,18 +131,27 @@ void FrmEditText::lstDirClick()
     lstCat->clear();
     lstTitle->clear();
     reportAndStop(*m_context.prompter, QStringLiteral(") in procedure Getdir of Form frmSettings"),
-                  [this, kind] {
-                      const QStringList names = LibraryFolders::listCategories(
-                          LibraryPaths::kindFolder(m_context.documentsFolder, kind));
-                      for (const QString &name : names) {
-                          const int row =
-                              SortedList::insertText(*lstCat, FileSystem::displayName(name));
-                          lstCat->item(row)->setData(CategoryNameRole, name);
-                      }
-                  });
+                  [this, kind] { fillCategories(kind); });
     // A kind without categories simply shows empty lists.
     if (lstCat->count() > 0)
         lstCat->setCurrentRow(0);
+}
+
+void FrmEditText::fillCategories(MessageKind kind)
+{
+    const QStringList names =
+        LibraryFolders::listCategories(LibraryPaths::kindFolder(m_context.documentsFolder, kind));
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString &name : names)
+        shown.append(FileSystem::displayName(name));
+    // Sorted once, then filled in one go.
+    const QList<qsizetype> order = SortedList::order(shown);
+    for (const qsizetype i : order) {
+        auto *item = new QListWidgetItem(shown.at(i));
+        item->setData(CategoryNameRole, names.at(i));
+        lstCat->addItem(item);
+    }
 }
 
 QString FrmEditText::categoryFile() const
@@ -162,7 +171,7 @@ void FrmEditText::lstCatClick()
         *m_context.prompter, QStringLiteral(") in procedure lstCat_Click of Form frmEditText"),
         [this, &path] {
             // A category without a message file has no messages yet.
-            SortedList::fill(*lstTitle, LibraryFiles::readExistingLines(path));
+            lstTitle->setTexts(SortedList::sorted(LibraryFiles::readExistingLines(path)));
         });
     if (read && !txtEdit->toPlainText().isEmpty())
         txtEdit->clear();
@@ -170,7 +179,7 @@ void FrmEditText::lstCatClick()
 
 void FrmEditText::lstTitleClick()
 {
-    txtEdit->setPlainText(lstTitle->currentItem()->text());
+    txtEdit->setPlainText(lstTitle->currentText());
 }
 
 void FrmEditText::txtEditChange()
@@ -184,10 +193,9 @@ void FrmEditText::cmdEditClick()
     const QString text = TypedText::messageText(txtEdit->toPlainText());
     if (text != txtEdit->toPlainText())
         txtEdit->setPlainText(text);
-    const QListWidgetItem *item = lstTitle->currentItem();
     const int row = lstTitle->currentRow();
     const std::optional<QString> original =
-        item ? std::optional<QString>(item->text()) : std::nullopt;
+        row >= 0 ? std::optional<QString>(lstTitle->currentText()) : std::nullopt;
     // The file as it is now, with the one message changed in place; lines another program added
     // meanwhile stay. A message that is no longer there is added, so the text is not lost.
     const bool written = writeCategoryFile([&](QStringList &list) {
@@ -199,8 +207,8 @@ void FrmEditText::cmdEditClick()
         if (at >= 0) {
             list[at] = text;
         } else {
-            list = SortedList::sorted(list + QStringList{text});
-            at = list.lastIndexOf(text);
+            at = SortedList::insertPosition(list, text);
+            list.insert(at, text);
         }
         return int(at);
     });
@@ -213,7 +221,7 @@ void FrmEditText::cmdEditClick()
 
 void FrmEditText::lstTitleRightPress(const QPoint &globalPos)
 {
-    if (lstTitle->currentItem())
+    if (lstTitle->currentRow() >= 0)
         mnuEdit->popup(globalPos);
 }
 
@@ -233,15 +241,14 @@ bool FrmEditText::eventFilter(QObject *watched, QEvent *event)
 
 void FrmEditText::mnuEditDelClick()
 {
-    QListWidgetItem *item = lstTitle->currentItem();
-    if (!item)
+    const int row = lstTitle->currentRow();
+    if (row < 0)
         return;
+    const QString doomed = lstTitle->currentText();
     if (!m_context.prompter->confirm(
             Prompter::Icon::Question, QStringLiteral("حذف نوشته"),
-            QStringLiteral("واقعاً مي خواهيد اين جمله پاک شود؟:\r\n") + item->text(), true))
+            QStringLiteral("واقعاً مي خواهيد اين جمله پاک شود؟:\r\n") + doomed, true))
         return;
-    const QString doomed = item->text();
-    const int row = lstTitle->row(item);
     // The entry goes and nothing is selected after it; the edit box keeps the text.
     writeCategoryFile([&](QStringList &list) {
         if (row < list.size() && list.at(row) == doomed)
@@ -269,15 +276,8 @@ bool FrmEditText::writeCategoryFile(const std::function<int(QStringList &)> &cha
     const bool written = LibraryFiles::ReplaceLibraryFile(
         *m_context.prompter, LibraryFiles::messageTextInReverseListOrder(list), path,
         LibraryPaths::root(m_context.documentsFolder));
-    {
-        // The list shows what was written, in the order it was written from.
-        const QSignalBlocker blocker(lstTitle);
-        lstTitle->clear();
-        lstTitle->addItems(list);
-        lstTitle->setCurrentRow(selected);
-        if (selected < 0)
-            lstTitle->clearSelection();
-    }
+    // The list shows what was written, in the order it was written from.
+    lstTitle->setTexts(std::move(list), selected);
     if (m_refreshMain)
         m_refreshMain();
     return written;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class MessageList;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -33,6 +34,7 @@ protected:
 
 private:
     void lstDirClick();
+    void fillCategories(MessageKind kind);
     void lstCatClick();
     void lstTitleClick();
     void txtEditChange();
@@ -49,7 +51,7 @@ private:
     std::function<void()> m_refreshMain;
     QComboBox *lstDir;
     QListWidget *lstCat;
-    QListWidget *lstTitle;
+    MessageList *lstTitle;
     QPlainTextEdit *txtEdit;
     TaviButton *cmdEdit;
     TaviButton *cmdClose;

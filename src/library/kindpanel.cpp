@@ -4,6 +4,7 @@
 #include "controls/button/tavibutton.h"
 #include "library/libraryfolders.h"
 #include "library/librarypaths.h"
+#include "library/messagelist.h"
 #include "library/refusals.h"
 #include "library/sortedlist.h"
 #include "library/typedtext.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 
 #include <array>
 
@@ -64,12 +64,6 @@ QListWidget *makeList(QWidget *parent, const QString &name, QRect place)
     return list;
 }
 
-void selectNothing(QListWidget &list)
-{
-    list.setCurrentRow(-1);
-    list.clearSelection();
-}
-
 // A category entry shows its name as the user reads it and keeps the folder's own name.
 constexpr int CategoryNameRole = Qt::UserRole;
 
@@ -90,7 +84,7 @@ KindPanel::KindPanel(const AppContext &context, MessageKind kind, QWidget *paren
     placeLabel(this, QString(), QStringLiteral("Category:"), twipsRect(120, 240, 2055, 255));
     placeLabel(this, QString(), QStringLiteral("Messages:"), twipsRect(3360, 240, 2295, 255));
     m_categories = makeList(this, text(names.categoryList), twipsRect(120, 480, 2775, 2985));
-    m_messages = makeList(this, text(names.messageList), twipsRect(3360, 480, 2775, 2985));
+    m_messages = new MessageList(this, text(names.messageList), twipsRect(3360, 480, 2775, 2985));
     m_delCat = placeCommandButton(this, text(names.deleteCategory), QStringLiteral("Delete"),
                                   CommandIcon::Delete, 0, twipsRect(120, 3660, 975, 375));
     m_addCat = placeCommandButton(this, text(names.addCategory), QStringLiteral("Add"),
@@ -111,7 +105,7 @@ KindPanel::KindPanel(const AppContext &context, MessageKind kind, QWidget *paren
         if (!m_filling)
             itemCheck(item);
     });
-    connect(m_messages, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_messages, &MessageList::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             messageClick();
     });
@@ -142,16 +136,28 @@ void KindPanel::Getdir()
                                .arg(text(namesOf(m_kind).listingProcedure));
     reportAndStop(*m_context.prompter, suffix, [this] {
         const QStringList names = LibraryFolders::listCategories(kindFolder());
-        m_filling = true;
-        for (const QString &name : names) {
-            const int row = SortedList::insertText(*m_categories, FileSystem::displayName(name));
-            QListWidgetItem *item = m_categories->item(row);
-            item->setData(CategoryNameRole, name);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-        m_filling = false;
+        QStringList shown;
+        shown.reserve(names.size());
+        for (const QString &name : names)
+            shown.append(FileSystem::displayName(name));
+        // Sorted once, then filled in one go.
+        const QList<qsizetype> order = SortedList::order(shown);
+        QStringList sortedShown;
+        sortedShown.reserve(order.size());
+        for (const qsizetype i : order)
+            sortedShown.append(shown.at(i));
+        const QScopedValueRollback filling(m_filling, true);
+        m_categories->addItems(sortedShown);
+        for (int row = 0; row < m_categories->count(); ++row)
+            makeCategoryEntry(m_categories->item(row), names.at(order.at(row)));
     });
+}
+
+void KindPanel::makeCategoryEntry(QListWidgetItem *item, const QString &name)
+{
+    item->setData(CategoryNameRole, name);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
 }
 
 int KindPanel::CheckedList()
@@ -217,7 +223,8 @@ void KindPanel::loadMessages()
     const QString suffix = QStringLiteral(") in procedure %1_Click of Form frmMain")
                                .arg(text(namesOf(m_kind).categoryList));
     const bool read = reportAndStop(*m_context.prompter, suffix, [this, &category] {
-        SortedList::fill(*m_messages, LibraryFiles::readExistingLines(messageFile(category)));
+        m_messages->setTexts(
+            SortedList::sorted(LibraryFiles::readExistingLines(messageFile(category))));
     });
     markUnreadable(category, !read);
 }
@@ -321,10 +328,7 @@ QString KindPanel::selectedCategory() const
 
 QStringList KindPanel::messages() const
 {
-    QStringList result;
-    for (int row = 0; row < m_messages->count(); ++row)
-        result.append(m_messages->item(row)->text());
-    return result;
+    return m_messages->texts();
 }
 
 bool KindPanel::addCategory(const QString &typed)
@@ -346,18 +350,17 @@ bool KindPanel::addCategory(const QString &typed)
                                  Prompter::Buttons::Ok, Prompter::Answer::Ok, true});
         return false;
     }
-    m_filling = true;
-    const int row = SortedList::insertText(*m_categories, name);
-    QListWidgetItem *item = m_categories->item(row);
-    item->setData(CategoryNameRole, name);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    m_filling = false;
-    m_messages->clear();
-    for (int i = 0; i < m_categories->count(); ++i) {
-        if (categoryName(m_categories->item(i)) == name)
-            m_categories->setCurrentRow(i);
+    const int row = int(SortedList::insertPosition(
+        m_categories->count(), [this](qsizetype at) { return m_categories->item(int(at))->text(); },
+        name));
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        auto *item = new QListWidgetItem(name);
+        m_categories->insertItem(row, item);
+        makeCategoryEntry(item, name);
     }
+    m_messages->clear();
+    m_categories->setCurrentRow(row);
     return true;
 }
 
@@ -369,15 +372,16 @@ bool KindPanel::addMessage(const QString &message)
     const std::optional<QStringList> onDisk = currentMessages();
     if (!onDisk)
         return false;
-    const QStringList list = SortedList::sorted(*onDisk + QStringList{message});
+    QStringList list = SortedList::sorted(*onDisk);
+    const qsizetype row = SortedList::insertPosition(list, message);
+    list.insert(row, message);
     const bool saved = saveMessages(LibraryFiles::messageTextInReverseListOrder(list));
-    SortedList::fill(*m_messages, saved ? list : *onDisk);
+    if (!saved)
+        list.removeAt(row);
+    m_messages->setTexts(std::move(list));
     if (!saved)
         return false;
-    for (int row = 0; row < m_messages->count(); ++row) {
-        if (m_messages->item(row)->text() == message)
-            m_messages->setCurrentRow(row);
-    }
+    m_messages->setCurrentRow(int(row));
     return true;
 }
 
@@ -413,9 +417,9 @@ void KindPanel::deleteMessage()
     if (!m_context.prompter->confirm(Prompter::Icon::Question, QStringLiteral("Delete"),
                                      QStringLiteral("Do you want to delete this message?")))
         return;
-    const QListWidgetItem *selected = m_messages->currentItem();
-    const std::optional<QString> doomed =
-        selected ? std::optional<QString>(selected->text()) : std::nullopt;
+    const std::optional<QString> doomed = m_messages->currentRow() >= 0
+                                              ? std::optional<QString>(m_messages->currentText())
+                                              : std::nullopt;
     // The file as it is now loses the one message; lines added by another program stay.
     const std::optional<QStringList> onDisk = currentMessages();
     if (!onDisk)
@@ -424,7 +428,5 @@ void KindPanel::deleteMessage()
     if (doomed)
         list.removeOne(*doomed);
     saveMessages(LibraryFiles::messageTextInListOrder(list));
-    const QSignalBlocker blocker(m_messages);
-    SortedList::fill(*m_messages, list);
-    selectNothing(*m_messages);
+    m_messages->setTexts(std::move(list));
 }

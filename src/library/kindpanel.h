@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class MessageList;
 class QListWidget;
 class QListWidgetItem;
 class TaviButton;
@@ -63,6 +64,8 @@ signals:
 private:
     void categoryClick();
     void messageClick();
+    // Gives the entry of a category its folder's name and a tick box, unticked.
+    void makeCategoryEntry(QListWidgetItem *item, const QString &name);
     void itemCheck(QListWidgetItem *changed);
     bool saveTicks();
     void noCategorySelected();
@@ -80,7 +83,7 @@ private:
     bool m_filling = false;
     QSet<QString> m_unreadable;
     QListWidget *m_categories;
-    QListWidget *m_messages;
+    MessageList *m_messages;
     TaviButton *m_delCat;
     TaviButton *m_addCat;
     TaviButton *m_delText;

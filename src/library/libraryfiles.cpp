@@ -10,9 +10,10 @@
 
 namespace LibraryFiles {
 
-QStringList ReadLibraryLines(const QString &path)
+namespace {
+
+QStringList splitLines(const QString &content)
 {
-    const QString content = TextCodec::decode(AtomicFile::read(path));
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = content.size();
@@ -30,11 +31,59 @@ QStringList ReadLibraryLines(const QString &path)
     return lines;
 }
 
+} // namespace
+
+QStringList ReadLibraryLines(const QString &path)
+{
+    return splitLines(TextCodec::decode(AtomicFile::read(path)));
+}
+
 QStringList readExistingLines(const QString &path)
 {
     if (FileSystem::typeOf(path) == FileSystem::Type::Missing)
         return {};
     return ReadLibraryLines(path);
+}
+
+void checkExistingReadable(const QString &path)
+{
+    if (FileSystem::typeOf(path) != FileSystem::Type::Missing)
+        AtomicFile::checkReadable(path);
+}
+
+std::optional<QString> firstExistingLine(const QString &path)
+{
+    if (FileSystem::typeOf(path) == FileSystem::Type::Missing)
+        return std::nullopt;
+    // The bytes up to the end of the first line that is not empty, most often in the file's
+    // first block. A CR byte is a CR in either encoding, and the bytes before a line end decode to
+    // what they do in the whole file.
+    constexpr qsizetype Block = 65536;
+    QByteArray bytes = AtomicFile::readStart(path, Block);
+    constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+    qsizetype start = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    qsizetype end = -1;
+    while (start < bytes.size()) {
+        const qsizetype lineEnd = bytes.indexOf('\r', start);
+        if (lineEnd != start) {
+            end = lineEnd;
+            break;
+        }
+        start = lineEnd + 1;
+        if (start < bytes.size() && bytes.at(start) == '\n')
+            ++start;
+    }
+    if (end < 0 && bytes.size() == Block) {
+        // No line ends in the first block: the whole file tells.
+        const QStringList all = readExistingLines(path);
+        if (all.isEmpty())
+            return std::nullopt;
+        return all.first();
+    }
+    const QStringList lines = splitLines(TextCodec::decode(end < 0 ? bytes : bytes.left(end)));
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.first();
 }
 
 bool ReplaceLibraryFile(Prompter &prompter, const QString &text, const QString &path,

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Prompter;
 
 // Reading and replacing the library's text files, and the texts written into them.
@@ -17,6 +19,11 @@ QStringList ReadLibraryLines(const QString &path);
 // The same for a file that may not be there yet: a missing file (or a link to nothing) holds no
 // lines. Throws SunveilError when the file is there but cannot be read.
 QStringList readExistingLines(const QString &path);
+// Fails as readExistingLines() would, without reading the file.
+void checkExistingReadable(const QString &path);
+// The first line readExistingLines() gives, found without taking the others apart; nothing when
+// the file is missing or holds no line.
+std::optional<QString> firstExistingLine(const QString &path);
 
 // Replaces the file with the text and a line end. The old file stays whole until the new one is
 // complete; a failure shows the save's error box and gives false. A file that is a link leading

@@ -2,11 +2,12 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QStringList>
 
 void loadTahoma()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
+    // The family is looked up by its own name: no list of every family is made, and no other
+    // family that merely stands in for it counts.
+    if (!QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty())
         return;
     // Only the regular face: the twin's bold face has the wider advances of a bold Tahoma but
     // letters barely heavier than the regular ones, so bold text looked regular with gaps between

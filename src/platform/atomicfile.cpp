@@ -6,6 +6,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -92,13 +95,14 @@ private:
     int m_fd;
 };
 
-QByteArray readDescriptor(int fd, const struct stat &info)
+QByteArray readDescriptor(int fd, const struct stat &info, qsizetype limit)
 {
     QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
+    bytes.reserve(std::min(qsizetype(info.st_size), limit));
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const ssize_t got =
+            ::read(fd, buffer, size_t(std::min<qsizetype>(sizeof buffer, limit - bytes.size())));
         if (got == 0)
             return bytes;
         if (got < 0) {
@@ -108,6 +112,7 @@ QByteArray readDescriptor(int fd, const struct stat &info)
         }
         bytes.append(buffer, qsizetype(got));
     }
+    return bytes;
 }
 
 // Opens a regular file for reading without ever waiting on it, with its details.
@@ -156,7 +161,22 @@ QByteArray read(const QString &path)
     struct stat info
     {};
     const Descriptor fd(openRegular(path, &info));
-    return readDescriptor(fd.get(), info);
+    return readDescriptor(fd.get(), info, std::numeric_limits<qsizetype>::max());
+}
+
+QByteArray readStart(const QString &path, qsizetype limit)
+{
+    struct stat info
+    {};
+    const Descriptor fd(openRegular(path, &info));
+    return readDescriptor(fd.get(), info, limit);
+}
+
+void checkReadable(const QString &path)
+{
+    struct stat info
+    {};
+    const Descriptor fd(openRegular(path, &info));
 }
 
 void write(const QString &path, const QByteArray &bytes)
@@ -176,7 +196,8 @@ void write(const QString &path, const QByteArray &bytes)
             const Descriptor fd(openRegular(target, &info));
             mode = info.st_mode & 07777;
             // Nothing to do when the file says exactly this already.
-            if (qint64(info.st_size) == bytes.size() && readDescriptor(fd.get(), info) == bytes)
+            if (qint64(info.st_size) == bytes.size() &&
+                readDescriptor(fd.get(), info, bytes.size() + 1) == bytes)
                 return;
         } catch (const SunveilError &) {
             // An unreadable file is still replaced when its folder allows it.
@@ -229,6 +250,28 @@ QByteArray read(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
     return bytes;
+}
+
+QByteArray readStart(const QString &path, qsizetype limit)
+{
+    if (FileSystem::typeOf(path) == FileSystem::Type::Folder)
+        throw SunveilError(SunveilError::PathFileAccessError);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
+    return bytes;
+}
+
+void checkReadable(const QString &path)
+{
+    if (FileSystem::typeOf(path) == FileSystem::Type::Folder)
+        throw SunveilError(SunveilError::PathFileAccessError);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
 }
 
 void write(const QString &path, const QByteArray &bytes)

@@ -9,6 +9,11 @@ namespace AtomicFile {
 // Reads a regular file (a symbolic link is followed). Anything else in its place - a folder, a
 // named pipe, a device - fails at once instead of blocking.
 QByteArray read(const QString &path);
+// The same for no more than the first `limit` bytes of the file.
+QByteArray readStart(const QString &path, qsizetype limit);
+
+// Fails as read() would on a file that cannot be read, without reading it.
+void checkReadable(const QString &path);
 
 // Replaces the file with the bytes. The bytes go to a temporary file beside the target, which is
 // then renamed over it, so a write that fails, or a program killed half-way, leaves the previous

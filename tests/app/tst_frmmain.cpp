@@ -2,6 +2,7 @@
 #include "fixtures.h"
 #include "library/kindpanel.h"
 #include "library/kindpanels.h"
+#include "library/messagelist.h"
 #include "recordingprompter.h"
 
 #include "controls/button/tavibutton.h"
@@ -54,7 +55,7 @@ private slots:
     {
         m_window->startUp();
         QCOMPARE(list("lstDir")->currentItem()->text(), QStringLiteral("health"));
-        QCOMPARE(Fixtures::listTexts(list("lstName")),
+        QCOMPARE(Fixtures::listTexts(messageList("lstName")),
                  QStringList({QStringLiteral("H1"), QStringLiteral("H2")}));
         QCOMPARE(list("lstDirSuccess")->currentItem()->text(), QStringLiteral("alpha"));
         QCOMPARE(list("lstDirAdvice")->count(), 0);
@@ -105,7 +106,8 @@ private slots:
         QCOMPARE(frame(0)->pos(), QPoint(-1333, 32));
         QVERIFY(frame(2)->isHidden());
         QCOMPARE(list("lstDirSuccess")->currentRow(), 0);
-        QCOMPARE(Fixtures::listTexts(list("lstNameSuccess")), QStringList{QStringLiteral("A1")});
+        QCOMPARE(Fixtures::listTexts(messageList("lstNameSuccess")),
+                 QStringList{QStringLiteral("A1")});
         QCOMPARE(&m_window->kindPanels().currentPanel(),
                  &m_window->kindPanels().panel(MessageKind::Successful));
 
@@ -159,7 +161,7 @@ private slots:
             QWidget *editor = QApplication::activeModalWidget();
             QVERIFY(editor);
             dialogName = editor->objectName();
-            auto *titles = editor->findChild<QListWidget *>(QStringLiteral("lstTitle"));
+            auto *titles = editor->findChild<MessageList *>(QStringLiteral("lstTitle"));
             titles->setCurrentRow(0);
             editor->findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"))
                 ->setPlainText(QStringLiteral("H0"));
@@ -171,7 +173,7 @@ private slots:
         QTest::mouseClick(m_window->findChild<TaviButton *>(QStringLiteral("tavibutton9")),
                           Qt::LeftButton);
         QCOMPARE(dialogName, QStringLiteral("frmEditText"));
-        QCOMPARE(Fixtures::listTexts(list("lstName")),
+        QCOMPARE(Fixtures::listTexts(messageList("lstName")),
                  QStringList({QStringLiteral("H0"), QStringLiteral("H2")}));
     }
 
@@ -180,6 +182,10 @@ private:
     QListWidget *list(const char *name) const
     {
         return m_window->findChild<QListWidget *>(QString::fromLatin1(name));
+    }
+    MessageList *messageList(const char *name) const
+    {
+        return m_window->findChild<MessageList *>(QString::fromLatin1(name));
     }
     QLabel *label(const char *name) const
     {

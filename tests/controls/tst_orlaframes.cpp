@@ -183,6 +183,24 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
+    // A frame is drawn when it is painted: what changed while it was hidden shows when it is shown.
+    void changesWhileHiddenShowWhenShown()
+    {
+        Host host;
+        auto *frame = new OrlaFrames(host.window());
+        frame->setGeometry(10, 10, 120, 80);
+        frame->hide();
+        host.window()->show();
+        frame->setBackColor(rgb(200, 100, 50));
+        frame->setCaption(QStringLiteral("Later"));
+        frame->resize(150, 90);
+        frame->show();
+        const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(150, 90));
+        QCOMPARE(shown.pixelColor(149, 0), QColor(200, 100, 50));
+        QCOMPARE(shown, frame->surface().convertToFormat(QImage::Format_RGB32));
+    }
+
     void settersCarryTheirFurtherEffects()
     {
         Host host;

@@ -7,6 +7,7 @@
 #include "recordingprompter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,9 +89,33 @@ private slots:
                      {QStringLiteral("same")});
         tick(QStringLiteral("Subliminal"), "\r\na\r\nb\r\n");
         m_cycle->start();
-        QCOMPARE(m_cycle->queue(), QStringList({QStringLiteral("   "), QStringLiteral("same"),
-                                                QStringLiteral("same")}));
         QCOMPARE(m_cycle->currentMessage(), QStringLiteral("same"));
+        // The files after the first message's are read once it is on its way.
+        QTRY_COMPARE(m_cycle->queue(), QStringList({QStringLiteral("   "), QStringLiteral("same"),
+                                                    QStringLiteral("same")}));
+    }
+
+    // A file that can no longer be read when the rest of the queue is read ends the cycle as a
+    // failed Start does: the message goes, the error is told.
+    void aFileUnreadableAfterStartEndsTheCycle()
+    {
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("A"),
+                     {QStringLiteral("A1")});
+        const QString b = makeCategory(documents(), QStringLiteral("Subliminal"),
+                                       QStringLiteral("B"), {QStringLiteral("B1")});
+        tick(QStringLiteral("Subliminal"), "\r\nA\r\nB\r\n");
+        QSignalSpy running(m_cycle.get(), &DisplayCycle::runningChanged);
+        m_cycle->start();
+        QCOMPARE(m_shower.shown, QStringList{QStringLiteral("A1")});
+        QVERIFY(QFile::remove(b + QStringLiteral("/text.txt")));
+        QVERIFY(QDir().mkpath(b + QStringLiteral("/text.txt")));
+        QTRY_COMPARE(m_cycle->state(), DisplayCycle::State::Idle);
+        QCOMPARE(m_shower.removed, 1);
+        QCOMPARE(running.size(), 2);
+        QCOMPARE(m_prompter.texts(),
+                 QStringList{QStringLiteral(
+                     "Error 75 (Path/File access error) in procedure cmdStart_Click of "
+                     "Form frmMain")});
     }
 
     void nothingTickedWarns_data()

@@ -51,7 +51,11 @@ private slots:
         // Drawn in the colour where the shape is and clear around it, so a compositor that
         // ignores the shape shows no box around the letters.
         QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
-        const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage drawn(window.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        // The whole window, as the paint draws it (a compositor that ignores the mask sees this).
+        window.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+        drawn = drawn.convertToFormat(QImage::Format_ARGB32);
         int letters = 0;
         int clear = 0;
         for (int y = 0; y < drawn.height(); ++y) {
@@ -93,6 +97,49 @@ private slots:
         QCOMPARE(window.textFont().pointSizeF(), 14.0);
         QCOMPARE(window.textFont().family(), QStringLiteral("DejaVu Serif"));
         QVERIFY(!window.textFont().bold());
+    }
+
+    // What the previous message's letters were shaped from is kept; any change shapes anew.
+    void aChangedSettingShapesAnew_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("sameShape");
+        QTest::newRow("nothing") << QStringLiteral("nothing") << true;
+        QTest::newRow("colour only") << QStringLiteral("colour") << true;
+        QTest::newRow("text") << QStringLiteral("text") << false;
+        QTest::newRow("font size") << QStringLiteral("size") << false;
+        QTest::newRow("font name") << QStringLiteral("font") << false;
+        QTest::newRow("location") << QStringLiteral("location") << false;
+    }
+
+    void aChangedSettingShapesAnew()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, sameShape);
+        m_settings.fontSize = QStringLiteral("30");
+        FlashWindow window(m_context, m_settings);
+        window.present(QStringLiteral("Same text"));
+        const QRegion first = window.mask().translated(window.pos());
+        QString text = QStringLiteral("Same text");
+        if (change == QStringLiteral("colour"))
+            m_settings.rgb = 0x00ff00;
+        else if (change == QStringLiteral("text"))
+            text = QStringLiteral("Other text");
+        else if (change == QStringLiteral("size"))
+            m_settings.fontSize = QStringLiteral("31");
+        else if (change == QStringLiteral("font"))
+            m_settings.font = QStringLiteral("DejaVu Serif");
+        else if (change == QStringLiteral("location"))
+            m_settings.where = 2;
+        window.present(text);
+        const QRegion second = window.mask().translated(window.pos());
+        QCOMPARE(second == first, sameShape);
+
+        // The shape is the one a window made for this message alone gets.
+        FlashWindow fresh(m_context, m_settings);
+        fresh.present(text);
+        QCOMPARE(fresh.mask().translated(fresh.pos()), second);
+        QCOMPARE(fresh.geometry(), window.geometry());
     }
 
     void showTime_data()

@@ -3,6 +3,7 @@
 #include "library/frmaddtext.h"
 #include "library/kindpanel.h"
 #include "library/librarypaths.h"
+#include "library/messagelist.h"
 #include "recordingprompter.h"
 
 #include "controls/button/tavibutton.h"
@@ -356,7 +357,7 @@ private slots:
         QCOMPARE(text->toPlainText(), QString());
         QCOMPARE(m_panel->messages(), listed);
         QCOMPARE(readBytes(work + QStringLiteral("/text.txt")), file);
-        QCOMPARE(m_panel->findChild<QListWidget *>(QStringLiteral("lstNameSuccess"))->currentRow(),
+        QCOMPARE(m_panel->findChild<MessageList *>(QStringLiteral("lstNameSuccess"))->currentRow(),
                  selected);
         QVERIFY(button("CmdDelTextSuccess")->isEnabled());
         QCOMPARE(m_prompter.messages.size(), 0);

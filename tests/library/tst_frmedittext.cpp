@@ -2,6 +2,7 @@
 #include "library/frmedittext.h"
 #include "library/kindpanel.h"
 #include "library/libraryfiles.h"
+#include "library/messagelist.h"
 #include "recordingprompter.h"
 
 #include "controls/button/tavibutton.h"
@@ -125,7 +126,7 @@ private slots:
         open();
         titles()->setCurrentRow(1);
         QTest::mouseClick(titles()->viewport(), Qt::RightButton, {},
-                          titles()->visualItemRect(titles()->item(0)).center());
+                          titles()->visualRect(titles()->model()->index(0, 0)).center());
         auto *menu = m_editor->findChild<QMenu *>(QStringLiteral("mnuEdit"));
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->title(), QStringLiteral("فهرست"));
@@ -160,7 +161,7 @@ private slots:
     {
         open();
         QTest::mouseClick(titles()->viewport(), Qt::RightButton, {},
-                          titles()->visualItemRect(titles()->item(0)).center());
+                          titles()->visualRect(titles()->model()->index(0, 0)).center());
         QCoreApplication::processEvents();
         QVERIFY(!m_editor->findChild<QMenu *>(QStringLiteral("mnuEdit"))->isVisible());
         QCOMPARE(titles()->currentRow(), -1);
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(Fixtures::listTexts(titles()),
                  QStringList({QStringLiteral("A"), QStringLiteral("Bz"), QStringLiteral("C"),
                               QStringLiteral("D")}));
-        QCOMPARE(titles()->currentItem()->text(), QStringLiteral("Bz"));
+        QCOMPARE(titles()->currentText(), QStringLiteral("Bz"));
 
         // The message being edited was removed elsewhere: the edited text is added, not lost.
         writeBytes(m_work + QStringLiteral("/text.txt"), "A\r\n");
@@ -278,9 +279,9 @@ private:
     {
         return m_editor->findChild<QListWidget *>(QStringLiteral("lstCat"));
     }
-    QListWidget *titles() const
+    MessageList *titles() const
     {
-        return m_editor->findChild<QListWidget *>(QStringLiteral("lstTitle"));
+        return m_editor->findChild<MessageList *>(QStringLiteral("lstTitle"));
     }
     QPlainTextEdit *edit() const
     {

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "library/kindpanel.h"
 #include "library/librarypaths.h"
+#include "library/messagelist.h"
 #include "platform/atomicfile.h"
 #include "platform/filesystem.h"
 #include "recordingprompter.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,6 +159,29 @@ private slots:
         QVERIFY(button("cmdDelCat")->isEnabled());
         QVERIFY(!button("CmdDelText")->isEnabled());
         QCOMPARE(m_prompter.messages.size(), 0);
+    }
+
+    // The message list answers the keys a list does: arrows, End, and typing a message's start.
+    void keysMoveThroughTheMessages()
+    {
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"),
+                     {QStringLiteral("cherry"), QStringLiteral("Apple"), QStringLiteral("banana")});
+        m_panel->Getdir();
+        m_panel->CheckedList();
+        m_panel->show();
+        QVERIFY(!button("CmdDelText")->isEnabled());
+        QTest::keyClick(messages(), Qt::Key_Down);
+        QCOMPARE(messages()->currentText(), QStringLiteral("Apple"));
+        QVERIFY(button("CmdDelText")->isEnabled());
+        QTest::keyClick(messages(), Qt::Key_End);
+        QCOMPARE(messages()->currentText(), QStringLiteral("cherry"));
+        QTest::keyClick(messages(), Qt::Key_B);
+        QCOMPARE(messages()->currentText(), QStringLiteral("banana"));
+        QCOMPARE(messages()->selectionModel()->selectedIndexes().size(), 1);
+        // A double click edits nothing.
+        QTest::mouseDClick(messages()->viewport(), Qt::LeftButton, {},
+                           messages()->visualRect(messages()->model()->index(0, 0)).center());
+        QVERIFY(!messages()->findChild<QLineEdit *>());
     }
 
     void deleteCategoryAnsweredNoChangesNothing()
@@ -404,7 +429,7 @@ private slots:
                  QByteArray("from elsewhere\r\nB\r\nA\r\n\r\n"));
         QCOMPARE(m_panel->messages(), QStringList({QStringLiteral("A"), QStringLiteral("B"),
                                                    QStringLiteral("from elsewhere")}));
-        QCOMPARE(messages()->currentItem()->text(), QStringLiteral("A"));
+        QCOMPARE(messages()->currentText(), QStringLiteral("A"));
     }
 
     void mixedEncodingsSurviveAnAdd()
@@ -556,9 +581,9 @@ private:
     {
         return m_panel->findChild<QListWidget *>(QStringLiteral("lstDir"));
     }
-    QListWidget *messages() const
+    MessageList *messages() const
     {
-        return m_panel->findChild<QListWidget *>(QStringLiteral("lstName"));
+        return m_panel->findChild<MessageList *>(QStringLiteral("lstName"));
     }
     TaviButton *button(const char *name) const
     {

@@ -66,6 +66,18 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("legacy code page")
             << QByteArray("\xD3\xE1\xC7\xE3\r\n") << QStringList{QString::fromUtf8("سلام")};
+        QTest::newRow("byte-order mark, then blank lines")
+            << QByteArray("\xEF\xBB\xBF\r\n\rA\r\n") << QStringList{QStringLiteral("A")};
+        QTest::newRow("UTF-8 line, then a legacy one")
+            << QByteArray("\xD8\xAE\xD9\x88\xD8\xA8\r\n\xD3\xE1\xC7\xE3\r\n")
+            << QStringList{QString::fromUtf8("خوب"), QString::fromUtf8("سلام")};
+        QTest::newRow("first line past 64 KiB of line ends") << QByteArray(70000, '\r') + "A\r\n"
+                                                             << QStringList{QStringLiteral("A")};
+        QTest::newRow("first line longer than 64 KiB")
+            << QByteArray(70000, 'x') + "\r\nB"
+            << QStringList{QString(70000, u'x'), QStringLiteral("B")};
+        QTest::newRow("LF before the first line end")
+            << QByteArray("\n\r\nB\r\n") << QStringList{QStringLiteral("\n"), QStringLiteral("B")};
     }
 
     void readLines()
@@ -75,10 +87,15 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("text.txt"));
         writeBytes(path, bytes);
         QCOMPARE(ReadLibraryLines(path), lines);
+        // The first line alone, found without taking the others apart, is the same.
+        const std::optional<QString> first = firstExistingLine(path);
+        QCOMPARE(first.has_value(), !lines.isEmpty());
+        QCOMPARE(first.value_or(QString()), lines.value(0));
     }
 
     void readingAMissingFileFails()
     {
+        QVERIFY(!firstExistingLine(m_dir.filePath(QStringLiteral("absent/text.txt"))));
         try {
             ReadLibraryLines(m_dir.filePath(QStringLiteral("absent/text.txt")));
             QFAIL("reading should fail");

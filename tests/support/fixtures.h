@@ -16,13 +16,14 @@ namespace Fixtures {
 // The display's second lasts secondMs.
 AppContext context(Prompter &prompter, const QString &folder = QString(), int secondMs = 10);
 
-// The entries of a list (anything with count() and item(row)->text()), top to bottom.
+// The entries of a list (a list widget, or a list view over its model), top to bottom.
 template<typename List>
 QStringList listTexts(const List *list)
 {
     QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
+    const auto *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        result.append(model->index(row, 0).data().toString());
     return result;
 }
 

@@ -242,10 +242,19 @@ void TaviButton::Redraw()
     }
 
     applyStyleRegion();
+    // A button that is not on the screen is laid out when it is shown.
+    m_laidOut = false;
+    if (isVisible())
+        layOut();
+    update();
+}
+
+void TaviButton::layOut()
+{
     const ContentLayout content = layout();
     if (content.captionFocusRect)
         m_captionFocusRect = *content.captionFocusRect;
-    update();
+    m_laidOut = true;
 }
 
 void TaviButton::About(Prompter &prompter) const

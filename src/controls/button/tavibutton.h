@@ -180,6 +180,8 @@ private:
     quint32 translate(quint32 color) const;
     ButtonFace face() const;
     ContentLayout layout() const;
+    // Takes the caption's focus rectangle from a new layout.
+    void layOut();
     void drawContent(QPainter &painter, const ContentLayout &layout) const;
     void drawPicture(QPainter &painter, const ButtonPicture &picture, QRect target) const;
 
@@ -209,6 +211,7 @@ private:
     bool m_hasFocus = false;
     bool m_isHostActive = false;
     bool m_shownAsDefault = false;
+    bool m_laidOut = false;
     bool m_displayAsDefault = false;
     QRect m_captionFocusRect;
     QChar m_accessKey;

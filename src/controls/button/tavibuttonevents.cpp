@@ -95,6 +95,8 @@ void TaviButton::resizeEvent(QResizeEvent *event)
 void TaviButton::showEvent(QShowEvent *event)
 {
     watchHost();
+    if (!m_laidOut)
+        layOut();
     QWidget::showEvent(event);
 }
 

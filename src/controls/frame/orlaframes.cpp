@@ -346,7 +346,7 @@ void OrlaFrames::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), m_surface);
+    painter.drawImage(QPoint(0, 0), surface());
 }
 
 void OrlaFrames::resizeEvent(QResizeEvent *event)
@@ -383,6 +383,33 @@ void OrlaFrames::changeEvent(QEvent *event)
 
 void OrlaFrames::redraw()
 {
+    m_drawn = false;
+    update();
+}
+
+QSize OrlaFrames::captionSize() const
+{
+    drawSurface();
+    return m_captionSize;
+}
+
+int OrlaFrames::frameTop() const
+{
+    drawSurface();
+    return m_frameTop;
+}
+
+const QImage &OrlaFrames::surface() const
+{
+    drawSurface();
+    return m_surface;
+}
+
+void OrlaFrames::drawSurface() const
+{
+    if (m_drawn)
+        return;
+    m_drawn = true;
     if (m_caption.isEmpty()) {
         m_captionSize = QSize(0, 0);
         m_frameTop = 0;
@@ -409,7 +436,6 @@ void OrlaFrames::redraw()
         }
     }
     m_surface = surface;
-    update();
 }
 
 void OrlaFrames::drawFrame(QPainter &painter) const

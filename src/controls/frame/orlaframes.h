@@ -17,8 +17,9 @@ class PropertyBag;
 // its appearance properties, reports every change of them to its host, and passes mouse moves
 // over its own surface on as MouseMove.
 //
-// The control draws into its own surface whenever a property changes or it is resized; painting
-// only copies that surface to the screen, so the picture survives being covered and uncovered.
+// The control draws into its own surface after a property changes or it is resized, once, when it
+// is next painted (or its surface is read); painting only copies that surface to the screen, so
+// the picture survives being covered and uncovered. A frame that is never shown is never drawn.
 class OrlaFrames final : public QWidget
 {
     Q_OBJECT
@@ -126,13 +127,13 @@ public:
     // Values derived from the properties.
     ThemeColors themeColors() const { return m_theme; }
     // The caption's size in the control's font, (0, 0) for an empty caption.
-    QSize captionSize() const { return m_captionSize; }
+    QSize captionSize() const;
     // The row of the frame's top edge: half the caption height.
-    int frameTop() const { return m_frameTop; }
+    int frameTop() const;
     // Flags for drawing the caption: one line, centred vertically, placed by Alignment.
     int textFormat() const { return m_textFormat; }
-    // What the control shows, as last drawn, at the screen's device pixel ratio.
-    const QImage &surface() const { return m_surface; }
+    // What the control shows, at the screen's device pixel ratio.
+    const QImage &surface() const;
 
     // The colours of a theme number; theme 5 takes the given start, end and border colours.
     static ThemeColors themeFor(qint32 theme, quint32 colorFrom, quint32 colorTo,
@@ -158,7 +159,9 @@ private:
     QVariant savedPicture() const;
     void loadPicture(const QVariant &picture);
 
+    // The surface is out of date: it is drawn again when it is next needed.
     void redraw();
+    void drawSurface() const;
     void drawFrame(QPainter &painter) const;
     void drawCaption(QPainter &painter) const;
     void drawPicture(QPainter &painter) const;
@@ -195,8 +198,10 @@ private:
     quint32 m_colorTo = 0;
 
     ThemeColors m_theme;
-    QSize m_captionSize;
-    int m_frameTop = 0;
     int m_textFormat = 0;
-    QImage m_surface;
+    // What the surface was drawn from and what it shows; drawn when needed.
+    mutable bool m_drawn = false;
+    mutable QSize m_captionSize;
+    mutable int m_frameTop = 0;
+    mutable QImage m_surface;
 };
