@@ -56,7 +56,9 @@ private slots:
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
                             "Options=0\r\nPauseUntil=\r\nQuietFrom=\r\nQuietTo=\r\nShowDays=\r\n"
-                            "HoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\n"));
+                            "HoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\nOutline=0\r\n"
+                            "OutlineColor=0\r\nShadow=0\r\nShadowColor=0\r\nFadeMs=0\r\n"
+                            "Screen=Primary\r\nOrder=InOrder\r\n"));
     }
 
     void loadsLocationKindAndStartUp()
@@ -248,7 +250,8 @@ private slots:
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
                             "Options=0\r\nPauseUntil=2031-05-06T14:30:00\r\nQuietFrom=22:00\r\n"
                             "QuietTo=07:00\r\nShowDays=\r\nHoldBackFullScreen=Off\r\n"
-                            "HoldBackIdleMinutes=\r\n"));
+                            "HoldBackIdleMinutes=\r\nOutline=0\r\nOutlineColor=0\r\nShadow=0\r\n"
+                            "ShadowColor=0\r\nFadeMs=0\r\nScreen=Primary\r\nOrder=InOrder\r\n"));
         m_panel->setWhenSettings(paused); // the same again: nothing to do
         QCOMPARE(changed.size(), 1);
 
@@ -303,7 +306,7 @@ private slots:
             dialog.findChild<QCheckBox *>(QStringLiteral("chkShowDay(%1)").arg(day))
                 ->setChecked(false);
         const QByteArray bytes = readBytes(m_context.settingsFile);
-        QVERIFY(bytes.endsWith("\r\nQuietFrom=21:30\r\nQuietTo=07:00\r\nShowDays=12345\r\n"
+        QVERIFY(bytes.contains("\r\nQuietFrom=21:30\r\nQuietTo=07:00\r\nShowDays=12345\r\n"
                                "HoldBackFullScreen=Off\r\nHoldBackIdleMinutes=15\r\n"));
 
         // The last day cannot be taken away: messages show on one day at least.
