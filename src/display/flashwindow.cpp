@@ -121,7 +121,6 @@ void FlashWindow::measureLetters()
     m_letters.text = m_message;
     m_letters.font = m_font;
     m_letters.advance = m_metrics->horizontalAdvance(m_message);
-    m_letters.outline = letterPath(m_message, m_font, m_metrics->ascent());
     m_letters.shaped = false;
 }
 
@@ -133,7 +132,10 @@ void FlashWindow::shapeLetters(const QPointF &origin, const QRect &screenRect, b
         m_letters.outlineWidth == outline && m_letters.shadow == shadow &&
         m_letters.composited == composited)
         return;
-    m_letters.layers = LetterLayers::around(m_letters.outline.translated(origin), outline, shadow);
+    // The letters' outline, laid out where they start.
+    const QPainterPath letters =
+        letterPath(m_message, m_font, origin + QPointF(0, m_metrics->ascent()));
+    m_letters.layers = LetterLayers::around(letters, outline, shadow);
     // Only what lies on the screen is shaped; letters beyond its edges are not seen anyway. Smooth
     // edges reach into the pixels around the outline.
     QRect area = m_letters.layers.bounds().toAlignedRect();

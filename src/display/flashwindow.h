@@ -76,8 +76,8 @@ private:
     void readFont();
     // Reads the colours, the outline, the shadow and the fade.
     void readLook();
-    // Measures the message's letters and takes their outline, unless the message and the font are
-    // those of the previous message.
+    // Measures the message's letters, unless the message and the font are those of the previous
+    // message.
     void measureLetters();
     // The area of the screen the letters, their outline and shadow cover when the letters start at
     // the origin, and their shape in it; made again only when something they depend on changed.
@@ -111,7 +111,6 @@ private:
         QString text;
         QFont font;
         qreal advance = 0;
-        QPainterPath outline; // the letters starting at (0, 0)
         bool shaped = false;
         QPointF origin;
         QRect screen;

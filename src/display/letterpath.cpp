@@ -4,7 +4,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-QPainterPath letterPath(const QString &text, const QFont &font, qreal baseline)
+QPainterPath letterPath(const QString &text, const QFont &font, const QPointF &baselineStart)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -23,7 +23,7 @@ QPainterPath letterPath(const QString &text, const QFont &font, qreal baseline)
     layout.endLayout();
     if (!line.isValid())
         return path;
-    line.setPosition(QPointF(0, baseline - line.ascent()));
+    line.setPosition(QPointF(baselineStart.x(), baselineStart.y() - line.ascent()));
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont rawFont = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();

@@ -31,7 +31,7 @@ void LetterPreview::setLook(const Look &look)
 void LetterPreview::drawLetters()
 {
     const QFontMetricsF metrics(m_look.font);
-    const QPainterPath path = letterPath(m_look.text, m_look.font, metrics.ascent());
+    const QPainterPath path = letterPath(m_look.text, m_look.font, QPointF(0, metrics.ascent()));
     const LetterLayers layers = LetterLayers::around(path, m_look.outline, m_look.shadow);
     const QRect area = layers.bounds().toAlignedRect().adjusted(-1, -1, 1, 1);
     m_pixelRatio = devicePixelRatioF();
