@@ -294,21 +294,16 @@ void MoreSettingsDialog::fillScreens(const ShowSettings &show)
     cmbScreen->addItem(QStringLiteral("The screen under the mouse pointer"),
                        QStringLiteral("Mouse"));
     cmbScreen->addItem(QStringLiteral("Every screen"), QStringLiteral("All"));
-    QStringList names;
+    QStringList present;
     for (const QScreen *screen : QGuiApplication::screens())
-        names.append(screen->name());
-    if (show.screen == ShowSettings::Screen::Named && !names.contains(show.screenName))
-        names.append(show.screenName);
-    for (const QString &name : std::as_const(names)) {
-        const bool present =
-            std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
-                        [&name](const QScreen *screen) { return screen->name() == name; });
-        cmbScreen->addItem(present ? QStringLiteral("The screen %1").arg(name)
-                                   : QStringLiteral("The screen %1 (not connected: the primary "
-                                                    "screen meanwhile)")
-                                         .arg(name),
-                           name);
-    }
+        present.append(screen->name());
+    for (const QString &name : std::as_const(present))
+        cmbScreen->addItem(QStringLiteral("The screen %1").arg(name), name);
+    if (show.screen == ShowSettings::Screen::Named && !present.contains(show.screenName))
+        cmbScreen->addItem(QStringLiteral("The screen %1 (not connected: the primary screen "
+                                          "meanwhile)")
+                               .arg(show.screenName),
+                           show.screenName);
     switch (show.screen) {
     case ShowSettings::Screen::Primary:
         cmbScreen->setCurrentIndex(0);
