@@ -117,10 +117,11 @@ void FlashWindow::shapeLetters(const QPointF &origin, const QRect &screenRect)
 
 void FlashWindow::paintEvent(QPaintEvent *)
 {
-    // The letters in the colour, as the shape cuts them; clear around them.
+    // The letters in the colour, as the shape cuts them. Around them the window stays as clear as
+    // the backing store hands it over (it clears a translucent window before the paint), so
+    // nothing is filled twice.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
     painter.setClipRegion(mask());
     painter.fillRect(rect(), m_color);
 }
