@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building Sunveil (and, with --test, testing it; with --package,
-# packaging it) needs and that this machine lacks. Runs apt-get as root, or through sudo.
+# packaging it; with --bench, measuring it) needs and that this machine lacks. Runs apt-get as
+# root, or through sudo.
 set -euo pipefail
 
 # Building: Qt, libxcb (the display check) with its screen-saver and sync extensions (full-screen
@@ -25,6 +26,10 @@ if [[ "${1:-}" == "--test" ]]; then
                desktop-file-utils appstream man-db lintian "${package_tools[@]}")
 elif [[ "${1:-}" == "--package" ]]; then
     packages+=("${package_tools[@]}")
+elif [[ "${1:-}" == "--bench" ]]; then
+    # The benchmarks in bench/: the virtual display of the tests, XTEST for the clicks of the
+    # timing tool, strace to count the start-up's writes, osd_cat as a reference.
+    packages+=(xvfb xauth x11-utils openbox trayer xdotool libxcb-xtest0-dev strace xosd-bin)
 fi
 
 missing=()

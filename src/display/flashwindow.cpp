@@ -29,7 +29,7 @@ FlashWindow::FlashWindow(const AppContext &context, const DisplaySettings &setti
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // The paint covers the whole window: nothing is filled before it.
+    // No background fill before the paint: the backing store has cleared the window already.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     // Created hidden and off the screen; the first message places it.
@@ -206,15 +206,15 @@ void FlashWindow::fadeIn()
 
 void FlashWindow::paintEvent(QPaintEvent *)
 {
+    // The backing store clears a translucent window before the paint, so only what is drawn is
+    // filled here, once.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
     if (m_letters.composited && m_smooth.drawn) {
         // The letters as drawn with smooth edges.
         painter.drawImage(QPoint(0, 0), m_smooth.image);
     } else {
-        // The letters, outline and shadow in their colours, as the shape cuts them; clear
-        // around them.
+        // The letters, outline and shadow in their colours, as the shape cuts them.
         m_letters.regions.paint(painter, m_colors);
     }
 }

@@ -16,7 +16,9 @@ std::optional<double> toNumber(const QString &text)
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     double value = c.toDouble(trimmed, &ok);
     if (!ok) {
-        QLocale user = QLocale::system();
+        // The user's own format: the application's locale, which is the system's (asking the
+        // system itself at every call would read its settings anew each time).
+        QLocale user;
         user.setNumberOptions(QLocale::RejectGroupSeparator);
         value = user.toDouble(trimmed, &ok);
     }

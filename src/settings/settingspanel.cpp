@@ -377,7 +377,7 @@ void SettingsPanel::chooseFont()
     if (!chosen)
         return;
     // Only the name and the size are used; the style stays regular.
-    txtFontSize->setText(QLocale::system().toString(double(float(chosen->pointSize)), 'g', 7));
+    txtFontSize->setText(QLocale().toString(double(float(chosen->pointSize)), 'g', 7));
     lblFont->setText(chosen->family);
     SaveSettings();
     emit lettersChanged();
