@@ -1,14 +1,16 @@
 # sunveil_add_test(<name> SOURCES <files...> LIBS <targets...>
-#                  [E2E [TRAY | SNI] [SCREEN <width>x<height>] | SWAY] [ENVIRONMENT <var=value...>])
+#                  [E2E [TRAY | SNI] [SCREEN <width>x<height>] [SPLIT] | SWAY]
+#                  [ENVIRONMENT <var=value...>])
 #
 # One QtTest executable per behaviour group. Widget tests run on the offscreen platform; end-to-end
 # tests (E2E) run on a virtual X display of their own with a window manager (and, with TRAY, a
 # notification area; with SNI, XFCE's panel hosting StatusNotifierItems on a session bus of its
-# own; with SCREEN, a screen of that size), or (SWAY) inside a headless Sway with XWayland, one at
+# own; with SCREEN, a screen of that size; with SPLIT, that screen split into two monitors side by
+# side), or (SWAY) inside a headless Sway with XWayland, one at
 # a time, and find the programs under test through SUNVEIL_BIN_DIR. A Sway test that finds no
 # Sway able to start ends with status 77 and counts as skipped.
 function(sunveil_add_test name)
-    cmake_parse_arguments(ARG "E2E;TRAY;SNI;SWAY" "SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "E2E;TRAY;SNI;SWAY;SPLIT" "SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test sunveil_testsupport sunveil_warnings ${ARG_LIBS})
     set(e2e_environment "SUNVEIL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}" ${ARG_ENVIRONMENT})
@@ -31,6 +33,9 @@ function(sunveil_add_test name)
         endif()
         if(ARG_SCREEN)
             list(APPEND session --screen ${ARG_SCREEN})
+        endif()
+        if(ARG_SPLIT)
+            list(APPEND session --split)
         endif()
         add_test(NAME ${name} COMMAND ${session} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES

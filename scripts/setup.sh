@@ -5,9 +5,11 @@
 set -euo pipefail
 
 # Building: Qt, libxcb (the display check) with its screen-saver and sync extensions (full-screen
-# and idle hold-back), Qt SVG (the scalable icon files), gzip (manual pages).
+# and idle hold-back), its shape extension (where the letters take the pointer) and XFIXES (a
+# compositing manager starting or ending), Qt SVG (the scalable icon files), gzip (manual pages).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-screensaver0-dev
-          libxcb-sync-dev qt6-qpa-plugins gzip fonts-dejavu-core fonts-wine fonts-liberation2)
+          libxcb-sync-dev libxcb-shape0-dev libxcb-xfixes0-dev qt6-qpa-plugins gzip
+          fonts-dejavu-core fonts-wine fonts-liberation2)
 # Packaging: dpkg-shlibdeps finds the package's dependencies, file tells binaries apart.
 package_tools=(dpkg-dev file)
 if [[ "${1:-}" == "--test" ]]; then
@@ -15,10 +17,11 @@ if [[ "${1:-}" == "--test" ]]; then
     # outside the program, a window made full-screen through the window manager (wmctrl); XFCE's
     # panel on a session bus of its own (dbus-run-session), which hosts StatusNotifierItems, and
     # gdbus to read the menu the program exports to it; Sway with XWayland, a Wayland compositor
-    # that ignores window shapes, and grim to take its screen. The format check: clang-format. The
-    # install test: the validators of desktop entries, metainfo, manual pages and Debian packages,
-    # and what building the package takes.
-    packages+=(xvfb xauth x11-utils openbox trayer xdotool wmctrl
+    # that ignores window shapes, and grim to take its screen; xrandr (x11-xserver-utils) to split
+    # the virtual screen into two monitors and take one away, xcompmgr as a compositing manager.
+    # The format check: clang-format. The install test: the validators of desktop entries,
+    # metainfo, manual pages and Debian packages, and what building the package takes.
+    packages+=(xvfb xauth x11-utils x11-xserver-utils xcompmgr openbox trayer xdotool wmctrl
                xfce4-panel dbus-daemon libglib2.0-bin sway xwayland grim clang-format
                desktop-file-utils appstream man-db lintian "${package_tools[@]}")
 elif [[ "${1:-}" == "--package" ]]; then

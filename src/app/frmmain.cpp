@@ -109,6 +109,7 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     connect(m_settings, &SettingsPanel::startUpClicked, this, &FrmMain::onStartUpClicked);
     buildShell();
     setWhenSources(*new SystemWallClock(this), *makeSystemDesktop(this));
+    m_flash->setCompositor(*makeSystemCompositor(this));
 }
 
 void FrmMain::setWhenSources(WallClock &clock, DesktopState &desktop)

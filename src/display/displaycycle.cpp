@@ -13,6 +13,7 @@
 #include "platform/prompter.h"
 #include "platform/sunveilerror.h"
 #include "platform/wallclock.h"
+#include "shuffledpass.h"
 
 #include <algorithm>
 #include <limits>
@@ -140,6 +141,17 @@ void DisplayCycle::readUnread()
     }
 }
 
+void DisplayCycle::shuffleQueue()
+{
+    if (m_settings.showSettings().order != ShowSettings::Order::Shuffled)
+        return;
+    // The order is drawn over the whole pass, so every file is read first.
+    readUnread();
+    const std::optional<QString> previous =
+        m_current.isNull() ? std::nullopt : std::optional<QString>(m_current);
+    m_queue = shuffledPass(m_queue, m_random, previous);
+}
+
 void DisplayCycle::completeQueue()
 {
     if (m_unread.isEmpty() || m_state == State::Idle)
@@ -161,8 +173,10 @@ void DisplayCycle::start()
     setState(State::Showing);
     bool found = false;
     const bool built = reportAndStop(
-        *m_context.prompter, QStringLiteral(") in procedure cmdStart_Click of Form frmMain"),
-        [&] { found = buildQueue(); });
+        *m_context.prompter, QStringLiteral(") in procedure cmdStart_Click of Form frmMain"), [&] {
+            found = buildQueue();
+            shuffleQueue();
+        });
     if (!built) {
         m_unread.clear();
         setState(State::Idle);
@@ -321,6 +335,7 @@ bool DisplayCycle::switchKind()
                          [&] {
                              buildQueue();
                              readUnread();
+                             shuffleQueue();
                          });
 }
 

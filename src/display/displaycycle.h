@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTimer>
 
@@ -48,6 +49,9 @@ public:
     ShowVerdict heldBy() const { return m_held; }
     CycleStatus status() const;
 
+    // A shuffled queue is drawn from this seed from now on (tests).
+    void setRandomSeed(quint32 seed) { m_random.seed(seed); }
+
     // The rules of when messages may show take their time from this clock and ask this desktop.
     void attachWhen(WallClock &clock, DesktopState &desktop);
 
@@ -84,6 +88,9 @@ private:
     bool buildQueue();
     // Appends the lines of the message files the build left unread.
     void readUnread();
+    // In shuffled order the whole pass is read, then drawn in an order of its own; in file order
+    // nothing is done.
+    void shuffleQueue();
     // Completes the queue once its first message is on its way; a file that fails to read ends
     // the cycle as a failed Start does.
     void completeQueue();
@@ -114,7 +121,8 @@ private:
         bool firstTaken = false;
     };
     QList<Unread> m_unread;
-    QString m_current;
+    QString m_current; // null until a message was shown
+    QRandomGenerator m_random = QRandomGenerator::securelySeeded();
     QTimer m_pause;
     QElapsedTimer m_pauseClock;
     WallClock *m_clock = nullptr;

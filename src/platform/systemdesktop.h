@@ -1,8 +1,13 @@
 #pragma once
 
+class Compositor;
 class DesktopState;
 class QObject;
 
 // The desktop the program runs on: X11's when Qt shows its windows there, otherwise one that
 // tells nothing.
 DesktopState *makeSystemDesktop(QObject *parent);
+
+// Whether the desktop the program runs on composites windows: X11's compositing manager when Qt
+// shows its windows there, otherwise never.
+Compositor *makeSystemCompositor(QObject *parent);

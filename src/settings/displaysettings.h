@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/messagekind.h"
+#include "settings/showsettings.h"
 #include "settings/whensettings.h"
 
 #include <QString>
@@ -20,4 +21,6 @@ public:
     virtual int location() const = 0;         // -1 (none) or 0 to 4
     // When messages may show: the pause, quiet hours, show days and what holds them back.
     virtual WhenSettings whenSettings() const = 0;
+    // How messages show: outline, shadow, fade, screen and order.
+    virtual ShowSettings showSettings() const = 0;
 };

@@ -1,15 +1,24 @@
 #include "moresettingsdialog.h"
 
 #include "controls/button/tavibutton.h"
+#include "display/letterpreview.h"
 #include "look/commandbutton.h"
 #include "look/fonts.h"
+#include "platform/colorvalue.h"
+#include "platform/numbertext.h"
 #include "settings/settingspanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -28,6 +37,38 @@ QTimeEdit *makeTimeEdit(QWidget *parent, const QString &name)
     return edit;
 }
 
+QSpinBox *makeSpinBox(QWidget *parent, const QString &name, int maximum, int step,
+                      const QString &suffix)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(0, maximum);
+    box->setSingleStep(step);
+    box->setSuffix(suffix);
+    box->setSpecialValueText(QStringLiteral("None"));
+    return box;
+}
+
+// A colour swatch that opens the colour dialog when clicked, as the panel's own.
+QLabel *makeSwatch(QWidget *parent, const QString &name, const QString &tip)
+{
+    auto *swatch = new QLabel(parent);
+    swatch->setObjectName(name);
+    swatch->setToolTip(tip);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    swatch->setCursor(Qt::PointingHandCursor);
+    swatch->setFixedSize(33, 17);
+    return swatch;
+}
+
+void paintSwatch(QLabel *swatch, quint32 value)
+{
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, ColorValue::toColor(value));
+    swatch->setPalette(palette);
+}
+
 } // namespace
 
 MoreSettingsDialog::MoreSettingsDialog(SettingsPanel &panel, QWidget *parent)
@@ -40,6 +81,7 @@ MoreSettingsDialog::MoreSettingsDialog(SettingsPanel &panel, QWidget *parent)
     setFont(panelFont());
     m_pages->setObjectName(QStringLiteral("tabMoreSettings"));
     m_pages->addTab(buildWhenPage(), QStringLiteral("When to show"));
+    m_pages->addTab(buildShowPage(), QStringLiteral("How it shows"));
 
     cmdClose = placeCommandButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
                                   CommandIcon::Ok, 1, QRect(0, 0, 100, 33));
@@ -56,6 +98,16 @@ MoreSettingsDialog::MoreSettingsDialog(SettingsPanel &panel, QWidget *parent)
     showSettings(m_panel.whenSettings());
     connect(&m_panel, &SettingsPanel::whenChanged, this,
             [this] { showSettings(m_panel.whenSettings()); });
+    showLook(m_panel.showSettings());
+    connect(&m_panel, &SettingsPanel::showChanged, this,
+            [this] { showLook(m_panel.showSettings()); });
+    connect(&m_panel, &SettingsPanel::lettersChanged, this, &MoreSettingsDialog::showPreview);
+    // Screens plugged in or taken away while the dialog is open are offered, or no longer.
+    const auto screensChanged = [this] {
+        fillScreens(m_panel.showSettings());
+    };
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, screensChanged);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, screensChanged, Qt::QueuedConnection);
 }
 
 QWidget *MoreSettingsDialog::buildWhenPage()
@@ -169,4 +221,180 @@ void MoreSettingsDialog::apply()
     when.holdBackIdleMinutes = chkHoldBackIdle->isChecked() ? spnHoldBackIdleMinutes->value() : 0;
     m_panel.setWhenSettings(when);
     showSettings(m_panel.whenSettings());
+}
+
+QWidget *MoreSettingsDialog::buildShowPage()
+{
+    auto *page = new QWidget;
+
+    auto *letters = new QGroupBox(QStringLiteral("Letters"), page);
+    spnOutline = makeSpinBox(letters, QStringLiteral("spnOutline"), ShowSettings::MaxOutline, 1,
+                             QStringLiteral(" pixels"));
+    lblOutlineColor = makeSwatch(letters, QStringLiteral("lblOutlineColor"),
+                                 QStringLiteral("The outline's colour"));
+    spnShadow = makeSpinBox(letters, QStringLiteral("spnShadow"), ShowSettings::MaxShadow, 1,
+                            QStringLiteral(" pixels"));
+    lblShadowColor = makeSwatch(letters, QStringLiteral("lblShadowColor"),
+                                QStringLiteral("The shadow's colour"));
+    spnFadeMs = makeSpinBox(letters, QStringLiteral("spnFadeMs"), ShowSettings::MaxFadeMs, 100,
+                            QStringLiteral(" ms"));
+    for (QLabel *swatch : {lblOutlineColor, lblShadowColor})
+        swatch->installEventFilter(this);
+    picPreview = new LetterPreview(letters);
+    picPreview->setObjectName(QStringLiteral("picPreview"));
+    auto *compositing =
+        new QLabel(QStringLiteral("Smooth edges and the fade need a desktop that composites "
+                                  "windows; elsewhere the letters have sharp edges."),
+                   letters);
+    compositing->setWordWrap(true);
+
+    auto *grid = new QGridLayout(letters);
+    grid->addWidget(new QLabel(QStringLiteral("Outline around the letters:"), letters), 0, 0);
+    grid->addWidget(spnOutline, 0, 1);
+    grid->addWidget(lblOutlineColor, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Shadow below and right of them:"), letters), 1, 0);
+    grid->addWidget(spnShadow, 1, 1);
+    grid->addWidget(lblShadowColor, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Fade in and out:"), letters), 2, 0);
+    grid->addWidget(spnFadeMs, 2, 1);
+    grid->addWidget(compositing, 3, 0, 1, 4);
+    grid->addWidget(picPreview, 4, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+
+    auto *where = new QGroupBox(QStringLiteral("Where and in which order"), page);
+    cmbScreen = new QComboBox(where);
+    cmbScreen->setObjectName(QStringLiteral("cmbScreen"));
+    cmbOrder = new QComboBox(where);
+    cmbOrder->setObjectName(QStringLiteral("cmbOrder"));
+    cmbOrder->addItem(QStringLiteral("In order, as the files hold them"),
+                      QVariant::fromValue(int(ShowSettings::Order::InOrder)));
+    cmbOrder->addItem(QStringLiteral("Shuffled, each message once a round"),
+                      QVariant::fromValue(int(ShowSettings::Order::Shuffled)));
+    auto *form = new QFormLayout(where);
+    form->addRow(QStringLiteral("Show messages on:"), cmbScreen);
+    form->addRow(QStringLiteral("Order:"), cmbOrder);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(letters);
+    layout->addWidget(where);
+    layout->addStretch();
+
+    for (QSpinBox *box : {spnOutline, spnShadow, spnFadeMs})
+        connect(box, &QSpinBox::valueChanged, this, &MoreSettingsDialog::applyLook);
+    connect(cmbScreen, &QComboBox::currentIndexChanged, this, &MoreSettingsDialog::applyLook);
+    connect(cmbOrder, &QComboBox::currentIndexChanged, this, &MoreSettingsDialog::applyLook);
+    return page;
+}
+
+void MoreSettingsDialog::fillScreens(const ShowSettings &show)
+{
+    const QScopedValueRollback showing(m_showing, true);
+    cmbScreen->clear();
+    cmbScreen->addItem(QStringLiteral("The primary screen"), QStringLiteral("Primary"));
+    cmbScreen->addItem(QStringLiteral("The screen under the mouse pointer"),
+                       QStringLiteral("Mouse"));
+    cmbScreen->addItem(QStringLiteral("Every screen"), QStringLiteral("All"));
+    QStringList present;
+    for (const QScreen *screen : QGuiApplication::screens())
+        present.append(screen->name());
+    for (const QString &name : std::as_const(present))
+        cmbScreen->addItem(QStringLiteral("The screen %1").arg(name), name);
+    if (show.screen == ShowSettings::Screen::Named && !present.contains(show.screenName))
+        cmbScreen->addItem(QStringLiteral("The screen %1 (not connected: the primary screen "
+                                          "meanwhile)")
+                               .arg(show.screenName),
+                           show.screenName);
+    switch (show.screen) {
+    case ShowSettings::Screen::Primary:
+        cmbScreen->setCurrentIndex(0);
+        break;
+    case ShowSettings::Screen::Mouse:
+        cmbScreen->setCurrentIndex(1);
+        break;
+    case ShowSettings::Screen::All:
+        cmbScreen->setCurrentIndex(2);
+        break;
+    case ShowSettings::Screen::Named:
+        cmbScreen->setCurrentIndex(std::max(3, cmbScreen->findData(show.screenName)));
+        break;
+    }
+}
+
+void MoreSettingsDialog::showLook(const ShowSettings &show)
+{
+    const QScopedValueRollback showing(m_showing, true);
+    spnOutline->setValue(show.outline);
+    spnShadow->setValue(show.shadow);
+    spnFadeMs->setValue(show.fadeMs);
+    paintSwatch(lblOutlineColor, show.outlineColor);
+    paintSwatch(lblShadowColor, show.shadowColor);
+    fillScreens(show);
+    cmbOrder->setCurrentIndex(show.order == ShowSettings::Order::Shuffled ? 1 : 0);
+    showPreview();
+}
+
+void MoreSettingsDialog::showPreview()
+{
+    const ShowSettings show = m_panel.showSettings();
+    LetterPreview::Look look;
+    look.text = QStringLiteral("Sunveil");
+    // The panel's font, at most as large as the preview holds.
+    look.font = QFont(m_panel.fontName());
+    const double size = NumberText::toNumber(m_panel.fontSizeText()).value_or(17);
+    look.font.setPointSizeF(std::clamp(size, 6.0, 26.0));
+    look.colors = {ColorValue::toColor(m_panel.color()), ColorValue::toColor(show.outlineColor),
+                   ColorValue::toColor(show.shadowColor)};
+    look.outline = show.outline;
+    look.shadow = show.shadow;
+    picPreview->setLook(look);
+}
+
+void MoreSettingsDialog::applyLook()
+{
+    if (m_showing)
+        return;
+    ShowSettings show = m_panel.showSettings();
+    show.outline = spnOutline->value();
+    show.shadow = spnShadow->value();
+    show.fadeMs = spnFadeMs->value();
+    const QString screen = cmbScreen->currentData().toString();
+    show.screenName.clear();
+    if (screen == QStringLiteral("Primary")) {
+        show.screen = ShowSettings::Screen::Primary;
+    } else if (screen == QStringLiteral("Mouse")) {
+        show.screen = ShowSettings::Screen::Mouse;
+    } else if (screen == QStringLiteral("All")) {
+        show.screen = ShowSettings::Screen::All;
+    } else {
+        show.screen = ShowSettings::Screen::Named;
+        show.screenName = screen;
+    }
+    show.order = ShowSettings::Order(cmbOrder->currentData().toInt());
+    m_panel.setShowSettings(show);
+}
+
+void MoreSettingsDialog::chooseColor(quint32 ShowSettings::*color)
+{
+    ShowSettings show = m_panel.showSettings();
+    const std::optional<quint32> chosen = m_panel.chooseColorFrom(show.*color);
+    if (!chosen)
+        return;
+    show.*color = *chosen;
+    m_panel.setShowSettings(show);
+}
+
+bool MoreSettingsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == lblOutlineColor || watched == lblShadowColor)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *swatch = static_cast<QLabel *>(watched);
+        if (mouse->button() == Qt::LeftButton &&
+            swatch->rect().contains(mouse->position().toPoint())) {
+            chooseColor(watched == lblOutlineColor ? &ShowSettings::outlineColor
+                                                   : &ShowSettings::shadowColor);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

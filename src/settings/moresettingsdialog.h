@@ -1,21 +1,26 @@
 #pragma once
 
+#include "settings/showsettings.h"
 #include "settings/whensettings.h"
 
 #include <QDialog>
 
 #include <array>
 
+class LetterPreview;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QSpinBox;
 class QTabWidget;
 class QTimeEdit;
 class SettingsPanel;
 class TaviButton;
 
-// The settings that do not fit into the settings panel, one page each: today, when messages may
-// show (quiet hours, the days they show on, what holds them back). Every change is saved at once,
-// through the settings panel, like every other setting.
+// The settings that do not fit into the settings panel, one page each: when messages may show
+// (quiet hours, the days they show on, what holds them back) and how they show (outline, shadow,
+// fade, screen and order, with a preview of the letters). Every change is saved at once, through
+// the settings panel, like every other setting.
 class MoreSettingsDialog final : public QDialog
 {
     Q_OBJECT
@@ -25,10 +30,20 @@ public:
 
     QTabWidget &pages() const { return *m_pages; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *buildWhenPage();
+    QWidget *buildShowPage();
     void showSettings(const WhenSettings &when);
     void apply();
+    void showLook(const ShowSettings &show);
+    void applyLook();
+    // The screens there are now, and the one chosen by name while it is absent.
+    void fillScreens(const ShowSettings &show);
+    void showPreview();
+    void chooseColor(quint32 ShowSettings::*color);
 
     SettingsPanel &m_panel;
     bool m_showing = false;
@@ -40,5 +55,13 @@ private:
     QCheckBox *chkHoldBackFullScreen = nullptr;
     QCheckBox *chkHoldBackIdle = nullptr;
     QSpinBox *spnHoldBackIdleMinutes = nullptr;
+    QSpinBox *spnOutline = nullptr;
+    QLabel *lblOutlineColor = nullptr;
+    QSpinBox *spnShadow = nullptr;
+    QLabel *lblShadowColor = nullptr;
+    QSpinBox *spnFadeMs = nullptr;
+    QComboBox *cmbScreen = nullptr;
+    QComboBox *cmbOrder = nullptr;
+    LetterPreview *picPreview = nullptr;
     TaviButton *cmdClose = nullptr;
 };

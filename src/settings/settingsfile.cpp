@@ -15,7 +15,7 @@ struct Key
     QString SettingsValues::*value;
 };
 
-constexpr std::array<Key, 14> Keys = {{
+constexpr std::array<Key, 21> Keys = {{
     {u"ShowTime", &SettingsValues::showTime},
     {u"Invertal", &SettingsValues::invertal},
     {u"Color", &SettingsValues::color},
@@ -30,6 +30,13 @@ constexpr std::array<Key, 14> Keys = {{
     {u"ShowDays", &SettingsValues::showDays},
     {u"HoldBackFullScreen", &SettingsValues::holdBackFullScreen},
     {u"HoldBackIdleMinutes", &SettingsValues::holdBackIdleMinutes},
+    {u"Outline", &SettingsValues::outline},
+    {u"OutlineColor", &SettingsValues::outlineColor},
+    {u"Shadow", &SettingsValues::shadow},
+    {u"ShadowColor", &SettingsValues::shadowColor},
+    {u"FadeMs", &SettingsValues::fadeMs},
+    {u"Screen", &SettingsValues::screen},
+    {u"Order", &SettingsValues::order},
 }};
 
 } // namespace

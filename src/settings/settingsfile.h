@@ -3,7 +3,7 @@
 #include <QString>
 
 // The settings as they stand in Settings.ini: plain text, exactly as written or read. The eight of
-// the settings panel come first; when messages may show follows them.
+// the settings panel come first; when messages may show follows them, and how they show after that.
 struct SettingsValues
 {
     QString showTime;
@@ -20,13 +20,21 @@ struct SettingsValues
     QString showDays;
     QString holdBackFullScreen;
     QString holdBackIdleMinutes;
+    QString outline;
+    QString outlineColor;
+    QString shadow;
+    QString shadowColor;
+    QString fadeMs;
+    QString screen;
+    QString order;
 
     bool operator==(const SettingsValues &) const = default;
 };
 
 // Settings.ini: section "Settings", keys ShowTime, Invertal, Color, Font, FontSize, Location,
-// AutoStart, Options, PauseUntil, QuietFrom, QuietTo, ShowDays, HoldBackFullScreen and
-// HoldBackIdleMinutes, read and written in that order.
+// AutoStart, Options, PauseUntil, QuietFrom, QuietTo, ShowDays, HoldBackFullScreen,
+// HoldBackIdleMinutes, Outline, OutlineColor, Shadow, ShadowColor, FadeMs, Screen and Order, read
+// and written in that order.
 class SettingsFile final
 {
 public:

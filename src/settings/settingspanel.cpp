@@ -174,7 +174,7 @@ void SettingsPanel::connectControls()
     };
     pair(txtShowTime, UpShowTime, &SettingsPanel::showTimeChanged);
     pair(txtInvertal, UpInvertal, &SettingsPanel::intervalChanged);
-    pair(txtFontSize, UpFontSize, nullptr);
+    pair(txtFontSize, UpFontSize, &SettingsPanel::lettersChanged);
 
     connect(CheckStartUp, &QCheckBox::clicked, this, &SettingsPanel::startUpClicked);
     connect(cmdMoreSettings, &TaviButton::Click, this, &SettingsPanel::moreSettingsRequested);
@@ -257,12 +257,30 @@ void SettingsPanel::setPauseUntil(const QDateTime &until)
     setWhenSettings(when);
 }
 
+void SettingsPanel::setShowSettings(const ShowSettings &show)
+{
+    if (show == m_show)
+        return;
+    m_show = show;
+    SaveSettings();
+    emit showChanged();
+}
+
+std::optional<quint32> SettingsPanel::chooseColorFrom(quint32 initial) const
+{
+    const std::optional<quint32> chosen = m_context.prompter->chooseColor(initial);
+    if (!chosen)
+        return std::nullopt;
+    return *chosen & 0xffffff;
+}
+
 void SettingsPanel::setColor(quint32 value)
 {
     m_color = value;
     QPalette palette = lblColor->palette();
     palette.setColor(QPalette::Window, ColorValue::toColor(value));
     lblColor->setPalette(palette);
+    emit lettersChanged();
 }
 
 void SettingsPanel::SaveSettings()
@@ -280,6 +298,7 @@ void SettingsPanel::SaveSettings()
     values.autoStart = m_autoStart;
     values.options = QString::number(kindIndex(displayKind()));
     m_when.toFile(values);
+    m_show.toFile(values);
     m_file.save(values);
 }
 
@@ -311,6 +330,7 @@ void SettingsPanel::LoadSettings()
     m_when = WhenSettings::fromFile(values);
     if (m_when.pauseUntil.isValid() && m_when.pauseUntil <= QDateTime::currentDateTime())
         m_when.pauseUntil = QDateTime();
+    m_show = ShowSettings::fromFile(values);
 
     for (const auto &[box, upDown] :
          {std::pair{txtFontSize, UpFontSize}, std::pair{txtInvertal, UpInvertal},
@@ -360,4 +380,5 @@ void SettingsPanel::chooseFont()
     txtFontSize->setText(QLocale().toString(double(float(chosen->pointSize)), 'g', 7));
     lblFont->setText(chosen->family);
     SaveSettings();
+    emit lettersChanged();
 }

@@ -4,11 +4,13 @@
 #include "platform/appcontext.h"
 #include "settings/displaysettings.h"
 #include "settings/settingsfile.h"
+#include "settings/showsettings.h"
 #include "settings/whensettings.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -42,6 +44,11 @@ public:
     // Takes the settings of when messages may show and saves them, as every change is saved.
     void setWhenSettings(const WhenSettings &when);
     void setPauseUntil(const QDateTime &until);
+    ShowSettings showSettings() const override { return m_show; }
+    // Takes the settings of how messages show and saves them.
+    void setShowSettings(const ShowSettings &show);
+    // The colour dialog, for the other settings' colours; nothing when it was cancelled.
+    std::optional<quint32> chooseColorFrom(quint32 initial) const;
 
     // Applies the file's values to the panel; writes nothing.
     void LoadSettings();
@@ -57,6 +64,10 @@ signals:
     void startUpClicked(bool checked);
     // When messages may show has changed.
     void whenChanged();
+    // How messages show has changed.
+    void showChanged();
+    // The letters' font name, size or colour changed.
+    void lettersChanged();
     // The "More settings…" button was pressed.
     void moreSettingsRequested();
 
@@ -76,6 +87,7 @@ private:
     quint32 m_color = 0x0000ff; // red
     QString m_autoStart = QStringLiteral("0");
     WhenSettings m_when;
+    ShowSettings m_show;
     bool m_loading = false;
 
     std::array<QRadioButton *, 3> OptionShowText{};

@@ -13,6 +13,7 @@ struct FakeDisplaySettings final : DisplaySettings
     quint32 rgb = 0x0000ff;
     int where = 1;
     WhenSettings when;
+    ShowSettings show;
 
     MessageKind displayKind() const override { return kind; }
     QString intervalText() const override { return interval; }
@@ -22,4 +23,5 @@ struct FakeDisplaySettings final : DisplaySettings
     quint32 color() const override { return rgb; }
     int location() const override { return where; }
     WhenSettings whenSettings() const override { return when; }
+    ShowSettings showSettings() const override { return show; }
 };

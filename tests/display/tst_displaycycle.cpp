@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using Fixtures::makeCategory;
 using Fixtures::writeBytes;
 
@@ -202,6 +204,75 @@ private slots:
         QCOMPARE(m_cycle->queue(),
                  QStringList{QStringLiteral("A1")}); // what was read before the failure
         QVERIFY(m_shower.shown.isEmpty());
+    }
+
+    // Shuffled: each pass shows every message of the ticked categories once, in an order of its
+    // own, and never the last of one pass first in the next. The whole pass is read before its
+    // first message is drawn.
+    void shuffledPasses()
+    {
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("A"),
+                     {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
+        makeCategory(documents(), QStringLiteral("Subliminal"), QStringLiteral("B"),
+                     {QStringLiteral("B1"), QStringLiteral("B2")});
+        tick(QStringLiteral("Subliminal"), "\r\nA\r\nB\r\n");
+        const QStringList all{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"),
+                              QStringLiteral("B1"), QStringLiteral("B2")};
+        m_settings.show.order = ShowSettings::Order::Shuffled;
+        m_cycle->setRandomSeed(7);
+        m_cycle->start();
+        QCOMPARE(m_cycle->queue().size(), 4); // read in full already
+        QStringList orders;
+        const int passes = 30;
+        while (m_shower.shown.size() < passes * 5) {
+            const qsizetype shown = m_shower.shown.size();
+            m_cycle->onMessageHidden();
+            QTRY_COMPARE(m_shower.shown.size(), shown + 1);
+        }
+        for (int pass = 0; pass < passes; ++pass) {
+            QStringList order = m_shower.shown.mid(pass * 5, 5);
+            orders.append(order.join(u','));
+            std::sort(order.begin(), order.end());
+            QCOMPARE(order, all);
+        }
+        for (qsizetype i = 1; i < m_shower.shown.size(); ++i)
+            QVERIFY(m_shower.shown.at(i) != m_shower.shown.at(i - 1));
+        // Not the same order again and again.
+        orders.removeDuplicates();
+        QVERIFY(orders.size() > passes / 2);
+
+        // Stopped and started again, it does not begin with the message it ended on either; in
+        // file order it begins where the files do.
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            const QString last = m_shower.shown.last();
+            m_cycle->stop();
+            m_cycle->setRandomSeed(seed);
+            m_cycle->start();
+            QVERIFY(m_shower.shown.last() != last);
+        }
+        m_cycle->stop();
+        m_settings.show.order = ShowSettings::Order::InOrder;
+        m_cycle->start();
+        QCOMPARE(m_shower.shown.last(), QStringLiteral("A1"));
+    }
+
+    // A kind switch in shuffled order draws the new kind's queue in an order of its own.
+    void kindSwitchShuffles()
+    {
+        QStringList messages;
+        for (int i = 1; i <= 12; ++i)
+            messages.append(QStringLiteral("S%1").arg(i));
+        makeCategory(documents(), QStringLiteral("success"), QStringLiteral("S"), messages);
+        tick(QStringLiteral("success"), "\r\nS\r\n");
+        m_settings.kind = MessageKind::Successful;
+        m_settings.show.order = ShowSettings::Order::Shuffled;
+        m_cycle->setRandomSeed(3);
+        QVERIFY(m_cycle->switchKind());
+        QStringList queue = m_cycle->queue();
+        QVERIFY(queue != messages);
+        std::sort(queue.begin(), queue.end());
+        std::sort(messages.begin(), messages.end());
+        QCOMPARE(queue, messages);
     }
 
     void kindSwitchKeepsTheMessageAndDrawsTheNewKindNext()

@@ -1,14 +1,80 @@
 #include "display/flashhost.h"
 #include "display/flashwindow.h"
+#include "display/letterpath.h"
+#include "display/lettershape.h"
 #include "fakedisplaysettings.h"
 #include "fixtures.h"
 #include "recordingprompter.h"
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The whole window as its paint draws it, clear where nothing is drawn (a compositor that
+// ignores the shape shows this).
+QImage drawnPixels(FlashWindow &window)
+{
+    QImage drawn(window.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    window.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    return drawn.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The pixels of the image that are not clear at all.
+QRegion inkOf(const QImage &image, const std::function<bool(QRgb)> &isInk)
+{
+    QRegion ink;
+    for (int y = 0; y < image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool in = x < image.width() && isInk(image.pixel(x, y));
+            if (in && start < 0)
+                start = x;
+            if (!in && start >= 0) {
+                ink += QRect(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    return ink;
+}
+
+// The region grown by this many pixels every way.
+QRegion grown(const QRegion &region, int by)
+{
+    QRegion result = region;
+    for (int dy = -by; dy <= by; ++dy) {
+        for (int dx = -by; dx <= by; ++dx)
+            result += region.translated(dx, dy);
+    }
+    return result;
+}
+
+// Whether two regions hold the same pixels, however their rectangles are cut.
+bool samePixels(const QRegion &a, const QRegion &b)
+{
+    return a.xored(b).isEmpty();
+}
+
+qint64 pixelCount(const QRegion &region)
+{
+    qint64 count = 0;
+    for (const QRect &rect : region)
+        count += qint64(rect.width()) * rect.height();
+    return count;
+}
+
+} // namespace
 
 class TestFlashWindow final : public QObject
 {
@@ -71,6 +137,309 @@ private slots:
             }
         }
         QVERIFY(letters > 0 && clear > 0);
+    }
+
+    // With every option of how a message shows at its default, the window is shaped and drawn
+    // exactly as it always was: the letters' outline as QPainterPath::addText gives it, cut by
+    // the pixels whose centres it holds, filled in the colour.
+    void defaultsDrawAsBefore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("location");
+        QTest::newRow("I I, 40, top left")
+            << QStringLiteral("I I") << QStringLiteral("DejaVu Sans") << QStringLiteral("40") << 1;
+        QTest::newRow("holes, 17, middle")
+            << QStringLiteral("Keep going: 0 8 B o @ %") << QStringLiteral("DejaVu Sans")
+            << QStringLiteral("17") << 2;
+        QTest::newRow("serif, 24, bottom right")
+            << QStringLiteral("Walk more, be kind; drink water!") << QStringLiteral("DejaVu Serif")
+            << QStringLiteral("24") << 3;
+        QTest::newRow("small, 6, bottom left")
+            << QStringLiteral("Breathe slowly and smile") << QStringLiteral("DejaVu Sans")
+            << QStringLiteral("6") << 4;
+        QTest::newRow("accents, 50, top right")
+            << QString::fromUtf8("Été à Noël, ñ ß Øre") << QStringLiteral("DejaVu Serif")
+            << QStringLiteral("50") << 0;
+        QTest::newRow("large, 120, beyond the edge")
+            << QStringLiteral("Wg&Q and more letters") << QStringLiteral("DejaVu Sans")
+            << QStringLiteral("120") << 0;
+        QTest::newRow("liberation, 17.5")
+            << QStringLiteral("Message number 123 of the library")
+            << QStringLiteral("Liberation Sans") << QStringLiteral("17.5") << 1;
+        // Right-to-left, in a font whose joined letters overlap no other contour here.
+        QTest::newRow("hebrew, 30") << QString::fromUtf8("שלום לכולם")
+                                    << QStringLiteral("DejaVu Sans") << QStringLiteral("30") << 2;
+    }
+
+    void defaultsDrawAsBefore()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(QString, size);
+        QFETCH(int, location);
+        m_settings.font = family;
+        m_settings.fontSize = size;
+        m_settings.where = location;
+        m_settings.rgb = 0x2080ff;
+        QCOMPARE(m_settings.show, ShowSettings());
+        FlashWindow window(m_context, m_settings);
+        window.present(text);
+
+        QFont font(family);
+        font.setPointSizeF(size.toDouble());
+        QPainterPath before;
+        before.addText(window.letterOrigin() + QPointF(0, QFontMetricsF(font).ascent()), font,
+                       text);
+        const QRect area =
+            before.boundingRect().toAlignedRect() & QGuiApplication::primaryScreen()->geometry();
+        const QRegion shape = LetterShape::regionOf(before, area).translated(-area.topLeft());
+        QCOMPARE(window.geometry(), area);
+        QVERIFY(samePixels(window.mask(), shape));
+        QVERIFY(samePixels(window.inputShape(), shape));
+        const QImage drawn = drawnPixels(window);
+        const QRgb colour = qRgba(0xff, 0x80, 0x20, 0xff);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb expected = shape.contains(QPoint(x, y)) ? colour : 0;
+                if (drawn.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // Where contours overlap (a cedilla reaching under the next letter, letters joined in Arabic),
+    // the letters are filled there as Qt paints them, where the shape once had holes.
+    void overlappingContoursAreFilled_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("a cedilla touching the next letter")
+            << QString::fromUtf8("Ça va") << QStringLiteral("DejaVu Serif");
+        QTest::newRow("arabic") << QString::fromUtf8("سلام، روز خوبی داشته باشید")
+                                << QStringLiteral("DejaVu Sans");
+    }
+
+    void overlappingContoursAreFilled()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        m_settings.font = family;
+        m_settings.fontSize = QStringLiteral("60");
+        FlashWindow window(m_context, m_settings);
+        window.present(text);
+        const QRegion letters = window.mask().translated(window.pos());
+        QPainterPath before;
+        before.addText(window.letterOrigin() +
+                           QPointF(0, QFontMetricsF(window.textFont()).ascent()),
+                       window.textFont(), text);
+        const QRegion holes = letters - LetterShape::regionOf(before, window.geometry());
+        QVERIFY(pixelCount(holes) > 0);
+        QVERIFY((LetterShape::regionOf(before, window.geometry()) - letters).isEmpty());
+        // Qt's own painter fills them.
+        QImage painted(window.geometry().size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        painter.setFont(window.textFont());
+        painter.setPen(Qt::black);
+        painter.drawText(window.letterOrigin() - QPointF(window.pos()) +
+                             QPointF(0, QFontMetricsF(window.textFont()).ascent()),
+                         text);
+        painter.end();
+        const QRegion ink = inkOf(painted, [](QRgb p) { return qAlpha(p) > 128; });
+        QCOMPARE(pixelCount(holes.translated(-window.pos()) - ink), 0);
+    }
+
+    // An outline of 3 pixels and a shadow 4 pixels right and down, each in its colour: both are
+    // part of the shape, which is all that is drawn and all that takes the clicks; the letters
+    // stay where they were, in their colour, and the gap between two letters still lets clicks
+    // through.
+    void outlineAndShadowArePartOfTheShape()
+    {
+        m_settings.fontSize = QStringLiteral("40");
+        m_settings.rgb = 0x00ff00;
+        FlashWindow plain(m_context, m_settings);
+        plain.present(QStringLiteral("I I"));
+        const QRegion letters = plain.mask().translated(plain.pos());
+
+        m_settings.show.outline = 3;
+        m_settings.show.outlineColor = 0x0000ff;
+        m_settings.show.shadow = 4;
+        m_settings.show.shadowColor = 0xff0000;
+        FlashWindow window(m_context, m_settings);
+        window.present(QStringLiteral("I I"));
+        QCOMPARE(window.letterOrigin(), plain.letterOrigin());
+        const QRegion shape = window.mask().translated(window.pos());
+        QVERIFY(samePixels(window.inputShape(), window.mask()));
+        QVERIFY((letters - shape).isEmpty());
+
+        const QImage drawn = drawnPixels(window);
+        const auto ofColour = [&](QRgb colour) {
+            return inkOf(drawn, [colour](QRgb pixel) { return pixel == colour; })
+                .translated(window.pos());
+        };
+        const QRegion green = ofColour(qRgba(0, 255, 0, 255));
+        const QRegion red = ofColour(qRgba(255, 0, 0, 255));
+        const QRegion blue = ofColour(qRgba(0, 0, 255, 255));
+        QVERIFY(samePixels(green, letters));
+        QVERIFY(samePixels(green + red + blue, shape));
+        QVERIFY(samePixels(
+            inkOf(drawn, [](QRgb pixel) { return qAlpha(pixel) != 0; }).translated(window.pos()),
+            shape));
+        // The outline rings the letters: three pixels left of every row of a letter, and
+        // nothing further than its width (and a pixel of rounding) from them.
+        const QRect firstLetter = *letters.begin();
+        for (int y = firstLetter.top(); y <= firstLetter.bottom(); ++y) {
+            for (int dx = 1; dx <= 2; ++dx)
+                QVERIFY(red.contains(QPoint(firstLetter.left() - dx, y)));
+        }
+        QVERIFY((red - grown(letters, 4)).isEmpty());
+        // The shadow is the letters and their outline, moved: it shows below and right of them.
+        QVERIFY(!blue.isEmpty());
+        QVERIFY((blue - grown(letters, 4).translated(4, 4)).isEmpty());
+        QVERIFY(blue.contains(letters.boundingRect().bottomRight() + QPoint(4, 4)));
+        // Between the two letters, clear of the outline, clicks go through.
+        const QRect box = letters.boundingRect();
+        const QPoint between(box.center().x(), box.center().y());
+        QVERIFY(!letters.contains(between));
+        QVERIFY(!shape.contains(between));
+    }
+
+    // Where the desktop composites windows, the edges are smooth: pixels between clear and
+    // solid; the shape holds every pixel drawn, and only the letters take the clicks. Without a
+    // compositor every pixel is either clear or solid.
+    void smoothEdgesWhereComposited()
+    {
+        m_settings.fontSize = QStringLiteral("30");
+        m_settings.show.outline = 2;
+        FlashWindow hard(m_context, m_settings);
+        hard.present(QStringLiteral("Softly"));
+        const QRegion hardLetters = LetterShape::regionOf(
+            [&] {
+                QPainterPath path;
+                path.addText(hard.letterOrigin() +
+                                 QPointF(0, QFontMetricsF(hard.textFont()).ascent()),
+                             hard.textFont(), QStringLiteral("Softly"));
+                return path;
+            }(),
+            hard.geometry());
+        QVERIFY(!hard.isComposited());
+        const QImage sharp = drawnPixels(hard);
+        QVERIFY(inkOf(sharp, [](QRgb p) { return qAlpha(p) != 0 && qAlpha(p) != 255; }).isEmpty());
+
+        FlashWindow window(m_context, m_settings);
+        FlashWindow::Surface surface = FlashWindow::primarySurface();
+        surface.composited = true;
+        window.present(QStringLiteral("Softly"), surface);
+        QVERIFY(window.isComposited());
+        QCOMPARE(window.letterOrigin(), hard.letterOrigin());
+        const QImage smooth = drawnPixels(window);
+        const QRegion partial =
+            inkOf(smooth, [](QRgb p) { return qAlpha(p) != 0 && qAlpha(p) != 255; });
+        QVERIFY(pixelCount(partial) > 50);
+        QVERIFY(samePixels(inkOf(smooth, [](QRgb p) { return qAlpha(p) != 0; }), window.mask()));
+        // Only the letters take the pointer, not their outline.
+        QVERIFY(samePixels(window.inputShape().translated(window.pos()), hardLetters));
+        QVERIFY((window.inputShape() - window.mask()).isEmpty());
+        QVERIFY(pixelCount(window.inputShape()) < pixelCount(window.mask()) / 2);
+    }
+
+    // The fade in and out, where the desktop composites windows: the letters come in from
+    // clear, and after the show time go out before the display is told; without a compositor
+    // they come and go at once.
+    void fadesInAndOut_data()
+    {
+        QTest::addColumn<bool>("composited");
+        QTest::newRow("composited") << true;
+        QTest::newRow("not composited") << false;
+    }
+
+    void fadesInAndOut()
+    {
+        QFETCH(bool, composited);
+        m_settings.showTime = QStringLiteral("3"); // 40 ms: one test second is 10 ms
+        m_settings.show.fadeMs = 300;
+        FlashWindow window(m_context, m_settings);
+        QSignalSpy hidden(&window, &FlashWindow::messageHidden);
+        FlashWindow::Surface surface = FlashWindow::primarySurface();
+        surface.composited = composited;
+        QElapsedTimer clock;
+        clock.start();
+        window.present(QStringLiteral("fade"), surface);
+        QCOMPARE(window.windowOpacity(), composited ? 0.0 : 1.0);
+        QTRY_COMPARE(hidden.size(), 1);
+        const qint64 elapsed = clock.elapsed();
+        if (composited) {
+            // In at once: the fade-in is cut short by the end of the show time.
+            QVERIFY2(elapsed >= 40 + 250, qPrintable(QString::number(elapsed)));
+            QCOMPARE(window.windowOpacity(), 0.0);
+        } else {
+            QVERIFY2(elapsed < 250, qPrintable(QString::number(elapsed)));
+            QCOMPARE(window.windowOpacity(), 1.0);
+        }
+        QVERIFY(!window.isVisible());
+
+        // A long show time: the fade-in ends, and the letters stay fully there.
+        m_settings.showTime = QStringLiteral("1000");
+        window.present(QStringLiteral("fade"), surface);
+        QTRY_COMPARE(window.windowOpacity(), 1.0);
+        QVERIFY(window.isVisible());
+    }
+
+    // Right-to-left and mixed text is shaped and ordered as a label lays it out: the window's
+    // letters cover the pixels the label paints, to within a pixel, and the other way round.
+    void textAsALabelLaysItOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("persian") << QString::fromUtf8("امروز روز خوبی است");
+        QTest::newRow("persian, joiner")
+            << QString::fromUtf8("می‌خواهم کتاب بخوانم.");
+        QTest::newRow("arabic, punctuation") << QString::fromUtf8("سلام!");
+        QTest::newRow("arabic, digits") << QString::fromUtf8("الساعة ١٢:٣٠ الآن");
+        QTest::newRow("hebrew, brackets and digits") << QString::fromUtf8("(שלום) 2024");
+        QTest::newRow("persian, latin and digits") << QString::fromUtf8("سلام 123 world دنیا");
+        QTest::newRow("latin first, persian inside")
+            << QString::fromUtf8("Hello, سلام دنیا 12.5%!");
+        QTest::newRow("hebrew first, latin inside") << QString::fromUtf8("קראתי את Qt 6 היום");
+    }
+
+    void textAsALabelLaysItOut()
+    {
+        QFETCH(QString, text);
+        m_settings.fontSize = QStringLiteral("30");
+        FlashWindow window(m_context, m_settings);
+        window.present(text);
+        const QRegion letters = window.mask();
+
+        QLabel label(text);
+        label.setFont(window.textFont());
+        label.setTextFormat(Qt::PlainText);
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, Qt::white);
+        label.setPalette(palette);
+        label.setAutoFillBackground(true);
+        label.adjustSize();
+        QImage painted(label.size(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        label.render(&painted);
+        QRegion ink = inkOf(painted, [](QRgb p) { return qGray(p) < 128; });
+        QVERIFY(!ink.isEmpty());
+        // Side by side at the top left of their letters.
+        ink.translate(letters.boundingRect().topLeft() - ink.boundingRect().topLeft());
+
+        // The label's letters are hinted and smoothed, the window's cut by pixel centres: a pixel
+        // of difference along the edges is the tolerance; a word in the wrong place, or a letter
+        // in its wrong form, is far more than that.
+        const qint64 labelOutside = pixelCount(ink - grown(letters, 1));
+        const qint64 windowOutside = pixelCount(letters - grown(ink, 1));
+        qInfo("%s: %lld of %lld label pixels and %lld of %lld window pixels off",
+              QTest::currentDataTag(), labelOutside, pixelCount(ink), windowOutside,
+              pixelCount(letters));
+        QVERIFY(labelOutside <= pixelCount(ink) / 50);
+        QVERIFY(windowOutside <= pixelCount(letters) / 50);
+        QVERIFY(qAbs(letters.boundingRect().width() - ink.boundingRect().width()) <= 2);
     }
 
     void textBeyondTheScreenIsCut()

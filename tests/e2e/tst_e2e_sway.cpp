@@ -74,10 +74,14 @@ private slots:
         keepScreenshot(screen, QStringLiteral("sway"));
 
         // Around and between the letters, a little beyond the window they are drawn in, only
-        // the backdrop shows: no dark box.
+        // the backdrop shows: no dark box. Sway composites, so the letters' edges are smooth:
+        // blends of the letters' green and the backdrop's blue, and nothing darker.
         const QRect around = letters.adjusted(-12, -12, 12, 12);
-        const QRect dark = findPixels(
-            screen, around, [](QRgb pixel) { return pixel != Green.rgb() && pixel != Blue.rgb(); });
+        const auto blend = [](QRgb pixel) {
+            return qRed(pixel) <= 8 && qAbs(qGreen(pixel) + qBlue(pixel) - 255) <= 12;
+        };
+        const QRect dark =
+            findPixels(screen, around, [&blend](QRgb pixel) { return !blend(pixel); });
         QVERIFY2(dark.isEmpty(), qPrintable(QStringLiteral("not bare letters: other colours in "
                                                            "(%1, %2) %3 x %4")
                                                 .arg(dark.x())
@@ -85,6 +89,9 @@ private slots:
                                                 .arg(dark.width())
                                                 .arg(dark.height())));
         QVERIFY(!findColor(screen, Blue, letters).isEmpty());
+        QVERIFY(!findPixels(screen, around, [](QRgb pixel) {
+                     return pixel != Green.rgb() && pixel != Blue.rgb();
+                 }).isEmpty());
     }
 };
 

@@ -2,8 +2,10 @@
 # Runs a command on a virtual X display of its own (Xvfb, 1024x768 unless --screen says otherwise,
 # black root), with the openbox window manager and, with --tray, a notification area (trayer); with
 # --sni, a session bus of its own and XFCE's panel, whose notification area hosts
-# StatusNotifierItems over D-Bus (and XEmbed icons). Everything started here ends with the command.
-#   xsession.sh [--no-wm] [--tray | --sni] [--screen WIDTHxHEIGHT] command [arguments...]
+# StatusNotifierItems over D-Bus (and XEmbed icons); with --split, the screen split into two monitors
+# side by side, LEFT (primary) and RIGHT, each half of it, as two screens plugged into one display.
+# Everything started here ends with the command.
+#   xsession.sh [--no-wm] [--tray | --sni] [--screen WIDTHxHEIGHT] [--split] command [arguments...]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,9 +13,11 @@ wm=1
 tray=0
 sni=0
 screen=1024x768
+split=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
     --no-wm) wm=0; shift ;;
+    --split) split=1; shift ;;
     --tray) tray=1; shift ;;
     --sni) sni=1; shift ;;
     --screen) screen=$2; shift 2 ;;
@@ -48,6 +52,15 @@ unset WAYLAND_DISPLAY
 if [[ -z "${XDG_RUNTIME_DIR:-}" || ! -d "${XDG_RUNTIME_DIR}" ]]; then
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+if [[ $split -eq 1 ]]; then
+    # RandR monitors over the one output Xvfb has ("screen"); millimetres as at 96 dots per inch.
+    width=${screen%x*}
+    height=${screen#*x}
+    half=$((width / 2))
+    xrandr --setmonitor LEFT "${half}/$((half * 254 / 960))x${height}/$((height * 254 / 960))+0+0" screen >/dev/null
+    xrandr --setmonitor RIGHT "${half}/$((half * 254 / 960))x${height}/$((height * 254 / 960))+${half}+0" none >/dev/null
 fi
 
 if [[ $wm -eq 1 ]]; then

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "platform/platformcontext.h"
 #include "settings/settingsfile.h"
+#include "settings/showsettings.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -21,10 +22,27 @@ SettingsValues numbered()
 {
     SettingsValues values;
     int n = 0;
-    for (QString *value : {&values.showTime, &values.invertal, &values.color, &values.font,
-                           &values.fontSize, &values.location, &values.autoStart, &values.options,
-                           &values.pauseUntil, &values.quietFrom, &values.quietTo, &values.showDays,
-                           &values.holdBackFullScreen, &values.holdBackIdleMinutes})
+    for (QString *value : {&values.showTime,
+                           &values.invertal,
+                           &values.color,
+                           &values.font,
+                           &values.fontSize,
+                           &values.location,
+                           &values.autoStart,
+                           &values.options,
+                           &values.pauseUntil,
+                           &values.quietFrom,
+                           &values.quietTo,
+                           &values.showDays,
+                           &values.holdBackFullScreen,
+                           &values.holdBackIdleMinutes,
+                           &values.outline,
+                           &values.outlineColor,
+                           &values.shadow,
+                           &values.shadowColor,
+                           &values.fadeMs,
+                           &values.screen,
+                           &values.order})
         *value = QString::number(++n);
     return values;
 }
@@ -55,15 +73,25 @@ private slots:
                                     QStringLiteral("07:00"),
                                     QStringLiteral("12345"),
                                     QStringLiteral("Off"),
-                                    QStringLiteral("10")};
+                                    QStringLiteral("10"),
+                                    QStringLiteral("2"),
+                                    QStringLiteral("0"),
+                                    QStringLiteral("3"),
+                                    QStringLiteral("8421504"),
+                                    QStringLiteral("400"),
+                                    QStringLiteral("HDMI-1"),
+                                    QStringLiteral("Shuffled")};
         QVERIFY(file.save(values));
-        // The eight keys of the settings panel first, in their order; when messages show after.
+        // The eight keys of the settings panel first, in their order; when messages show after,
+        // and how they show after that.
         QCOMPARE(readBytes(file.path()),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=abc\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=On\r\n"
                             "Options=0\r\nPauseUntil=2026-03-02T14:30:00\r\nQuietFrom=22:00\r\n"
                             "QuietTo=07:00\r\nShowDays=12345\r\nHoldBackFullScreen=Off\r\n"
-                            "HoldBackIdleMinutes=10\r\n"));
+                            "HoldBackIdleMinutes=10\r\nOutline=2\r\nOutlineColor=0\r\nShadow=3\r\n"
+                            "ShadowColor=8421504\r\nFadeMs=400\r\nScreen=HDMI-1\r\n"
+                            "Order=Shuffled\r\n"));
         QCOMPARE(file.load(), values);
     }
 
@@ -131,6 +159,57 @@ private slots:
         pasted.showTime = QStringLiteral("5\r\n[Evil]\r\nColor=0");
         QVERIFY(!file.save(pasted));
         QCOMPARE(file.load().showTime, QStringLiteral("1"));
+    }
+
+    // How messages show: Outline, OutlineColor, Shadow, ShadowColor, FadeMs, Screen and Order as
+    // the file holds them, and as the next save writes them: a value that cannot be read is
+    // the default, written cleanly.
+    void showSettingsTexts_data()
+    {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<QStringList>("clean");
+        const QStringList defaults{QStringLiteral("0"),      QStringLiteral("0"),
+                                   QStringLiteral("0"),      QStringLiteral("0"),
+                                   QStringLiteral("0"),      QStringLiteral("Primary"),
+                                   QStringLiteral("InOrder")};
+        const auto row = [](std::initializer_list<const char *> texts) {
+            QStringList list;
+            for (const char *text : texts)
+                list.append(QString::fromUtf8(text));
+            return list;
+        };
+        QTest::newRow("missing") << QStringList(7) << defaults;
+        QTest::newRow("every one set")
+            << row({"3", "16777215", "4", "8421504", "300", "Mouse", "Shuffled"})
+            << row({"3", "16777215", "4", "8421504", "300", "Mouse", "Shuffled"});
+        QTest::newRow("loosely written")
+            << row({" 2 ", " 255 ", "50", "0", "5000", " all ", "shuffled"})
+            << row({"2", "255", "50", "0", "5000", "All", "Shuffled"});
+        QTest::newRow("a screen's name") << row({"0", "0", "0", "0", "0", " HDMI-1 ", "InOrder"})
+                                         << row({"0", "0", "0", "0", "0", "HDMI-1", "InOrder"});
+        QTest::newRow("malformed")
+            << row({"wide", "-1", "2.5", "16777216", "-100", "", "Random"}) << defaults;
+        QTest::newRow("too large")
+            << row({"51", "0", "51", "0", "5001", "primary", "InOrder"}) << defaults;
+    }
+
+    void showSettingsTexts()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, clean);
+        SettingsValues values;
+        QString *const keys[] = {&values.outline,     &values.outlineColor, &values.shadow,
+                                 &values.shadowColor, &values.fadeMs,       &values.screen,
+                                 &values.order};
+        for (int i = 0; i < 7; ++i)
+            *keys[i] = file.at(i);
+        const ShowSettings show = ShowSettings::fromFile(values);
+        SettingsValues written;
+        show.toFile(written);
+        QCOMPARE((QStringList{written.outline, written.outlineColor, written.shadow,
+                              written.shadowColor, written.fadeMs, written.screen, written.order}),
+                 clean);
+        QCOMPARE(ShowSettings::fromFile(written), show);
     }
 
     void livesBesideAWritableProgram()

@@ -1,5 +1,6 @@
 #include "controls/button/tavibutton.h"
 #include "controls/updown/updown.h"
+#include "display/letterpreview.h"
 #include "fixtures.h"
 #include "platform/twips.h"
 #include "recordingprompter.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -56,7 +58,9 @@ private slots:
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
                             "Options=0\r\nPauseUntil=\r\nQuietFrom=\r\nQuietTo=\r\nShowDays=\r\n"
-                            "HoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\n"));
+                            "HoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\nOutline=0\r\n"
+                            "OutlineColor=0\r\nShadow=0\r\nShadowColor=0\r\nFadeMs=0\r\n"
+                            "Screen=Primary\r\nOrder=InOrder\r\n"));
     }
 
     void loadsLocationKindAndStartUp()
@@ -248,7 +252,8 @@ private slots:
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
                             "Options=0\r\nPauseUntil=2031-05-06T14:30:00\r\nQuietFrom=22:00\r\n"
                             "QuietTo=07:00\r\nShowDays=\r\nHoldBackFullScreen=Off\r\n"
-                            "HoldBackIdleMinutes=\r\n"));
+                            "HoldBackIdleMinutes=\r\nOutline=0\r\nOutlineColor=0\r\nShadow=0\r\n"
+                            "ShadowColor=0\r\nFadeMs=0\r\nScreen=Primary\r\nOrder=InOrder\r\n"));
         m_panel->setWhenSettings(paused); // the same again: nothing to do
         QCOMPARE(changed.size(), 1);
 
@@ -303,7 +308,7 @@ private slots:
             dialog.findChild<QCheckBox *>(QStringLiteral("chkShowDay(%1)").arg(day))
                 ->setChecked(false);
         const QByteArray bytes = readBytes(m_context.settingsFile);
-        QVERIFY(bytes.endsWith("\r\nQuietFrom=21:30\r\nQuietTo=07:00\r\nShowDays=12345\r\n"
+        QVERIFY(bytes.contains("\r\nQuietFrom=21:30\r\nQuietTo=07:00\r\nShowDays=12345\r\n"
                                "HoldBackFullScreen=Off\r\nHoldBackIdleMinutes=15\r\n"));
 
         // The last day cannot be taken away: messages show on one day at least.
@@ -318,6 +323,107 @@ private slots:
         none.quietFrom = none.quietTo = QTime();
         m_panel->setWhenSettings(none);
         QVERIFY(!quiet->isChecked());
+    }
+
+    // How messages show: read with the rest, a value that cannot be read as its default; nothing
+    // written while loading, every key at the next save, after all the others.
+    void showSettingsLoadAndSave()
+    {
+        const QByteArray file =
+            "[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\nFont=Tahoma\r\n"
+            "FontSize=17\r\nLocation=-1\r\nAutoStart=0\r\nOptions=0\r\nOutline=2\r\n"
+            "OutlineColor=white\r\nShadow=3\r\nScreen=HDMI-1\r\nOrder=shuffled\r\n";
+        writeBytes(m_context.settingsFile, file);
+        QSignalSpy changed(m_panel.get(), &SettingsPanel::showChanged);
+        m_panel->LoadSettings();
+        ShowSettings show = m_panel->showSettings();
+        QCOMPARE(show.outline, 2);
+        QCOMPARE(show.outlineColor, quint32(0));
+        QCOMPARE(show.shadow, 3);
+        QCOMPARE(show.fadeMs, 0);
+        QCOMPARE(show.screen, ShowSettings::Screen::Named);
+        QCOMPARE(show.screenName, QStringLiteral("HDMI-1"));
+        QCOMPARE(show.order, ShowSettings::Order::Shuffled);
+        QCOMPARE(readBytes(m_context.settingsFile), file);
+        QCOMPARE(changed.size(), 0);
+
+        show.fadeMs = 400;
+        m_panel->setShowSettings(show);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(readBytes(m_context.settingsFile),
+                 QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
+                            "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
+                            "Options=0\r\nOutline=2\r\nOutlineColor=0\r\nShadow=3\r\n"
+                            "Screen=HDMI-1\r\nOrder=Shuffled\r\nPauseUntil=\r\nQuietFrom=\r\n"
+                            "QuietTo=\r\nShowDays=\r\nHoldBackFullScreen=On\r\n"
+                            "HoldBackIdleMinutes=\r\nShadowColor=0\r\nFadeMs=400\r\n"));
+        m_panel->setShowSettings(show); // the same again: nothing to do
+        QCOMPARE(changed.size(), 1);
+
+        SettingsPanel next(m_context);
+        next.LoadSettings();
+        QCOMPARE(next.showSettings(), show);
+    }
+
+    // The "How it shows" page: each change saved at once, the colours through the colour dialog,
+    // the preview following the settings and the panel's letters.
+    void howItShowsPageSavesAtOnce()
+    {
+        m_panel->LoadSettings();
+        MoreSettingsDialog dialog(*m_panel);
+        QCOMPARE(dialog.pages().tabText(1), QStringLiteral("How it shows"));
+        auto *outline = dialog.findChild<QSpinBox *>(QStringLiteral("spnOutline"));
+        auto *shadow = dialog.findChild<QSpinBox *>(QStringLiteral("spnShadow"));
+        auto *fade = dialog.findChild<QSpinBox *>(QStringLiteral("spnFadeMs"));
+        auto *screen = dialog.findChild<QComboBox *>(QStringLiteral("cmbScreen"));
+        auto *order = dialog.findChild<QComboBox *>(QStringLiteral("cmbOrder"));
+        auto *outlineColor = dialog.findChild<QLabel *>(QStringLiteral("lblOutlineColor"));
+        auto *preview = dialog.findChild<LetterPreview *>(QStringLiteral("picPreview"));
+        QVERIFY(outline && shadow && fade && screen && order && outlineColor && preview);
+        // Off at first: today's look, on the primary screen, in order.
+        QCOMPARE(outline->value(), 0);
+        QCOMPARE(outline->text(), QStringLiteral("None"));
+        QCOMPARE(shadow->value(), 0);
+        QCOMPARE(fade->value(), 0);
+        QCOMPARE(screen->currentData().toString(), QStringLiteral("Primary"));
+        QCOMPARE(order->currentIndex(), 0);
+        QCOMPARE(preview->look().outline, 0);
+        QCOMPARE(preview->look().colors.letters, QColor(255, 0, 0));
+
+        outline->setValue(3);
+        shadow->setValue(2);
+        fade->setValue(300);
+        screen->setCurrentIndex(screen->findData(QStringLiteral("All")));
+        order->setCurrentIndex(1);
+        m_prompter.colors = {quint32(0x00ffff)};
+        QTest::mouseClick(outlineColor, Qt::LeftButton);
+        QVERIFY(readBytes(m_context.settingsFile)
+                    .endsWith("\r\nOutline=3\r\nOutlineColor=65535\r\nShadow=2\r\n"
+                              "ShadowColor=0\r\nFadeMs=300\r\nScreen=All\r\nOrder=Shuffled\r\n"));
+        QCOMPARE(preview->look().outline, 3);
+        QCOMPARE(preview->look().shadow, 2);
+        QCOMPARE(preview->look().colors.outline, QColor(255, 255, 0));
+
+        // A cancelled colour dialog changes nothing.
+        const QByteArray saved = readBytes(m_context.settingsFile);
+        m_prompter.colors = {std::nullopt};
+        QTest::mouseClick(dialog.findChild<QLabel *>(QStringLiteral("lblShadowColor")),
+                          Qt::LeftButton);
+        QCOMPARE(readBytes(m_context.settingsFile), saved);
+
+        // A screen by name, absent now, stays offered until another is chosen.
+        ShowSettings named = m_panel->showSettings();
+        named.screen = ShowSettings::Screen::Named;
+        named.screenName = QStringLiteral("HDMI-7");
+        m_panel->setShowSettings(named);
+        QCOMPARE(screen->currentData().toString(), QStringLiteral("HDMI-7"));
+        QVERIFY(screen->currentText().contains(QStringLiteral("not connected")));
+        QVERIFY(screen->findData(QGuiApplication::primaryScreen()->name()) >= 3);
+
+        // The letters' colour set in the panel shows in the preview at once.
+        m_prompter.colors = {quint32(0xff0000)};
+        QTest::mouseClick(child<QLabel>("lblColor"), Qt::LeftButton);
+        QCOMPARE(preview->look().colors.letters, QColor(0, 0, 255));
     }
 
 private:
