@@ -86,6 +86,8 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     connect(m_cycle, &DisplayCycle::runningChanged, this, [this](bool running) {
         cmdStart->setEnabled(!running);
         cmdStop->setEnabled(running);
+        if (m_moreSettings)
+            m_moreSettings->setRunning(running);
     });
     connect(m_cycle, &DisplayCycle::statusChanged, this, &FrmMain::showCycleState);
     // A pause that ran out is forgotten, once the cycle has gone on.
@@ -171,14 +173,9 @@ void FrmMain::buildTrayCommands()
     mnuPause = new QMenu(QStringLiteral("Pause"), mnuFile);
     mnuPause->setObjectName(QStringLiteral("mnuPause"));
     mnuFile->insertMenu(mnuLine1, mnuPause);
-    const std::pair<const char16_t *, const char16_t *> lengths[] = {
-        {u"30 minutes", u"30m"},
-        {u"1 hour", u"1h"},
-        {u"2 hours", u"2h"},
-        {u"Until tomorrow", u"tomorrow"}};
-    for (const auto &[caption, length] : lengths) {
-        QAction *action = mnuPause->addAction(QString::fromUtf16(caption));
-        const PauseLength pause = *PauseLength::parse(QString::fromUtf16(length));
+    for (const PauseChoice &choice : pauseChoices()) {
+        QAction *action = mnuPause->addAction(choice.caption);
+        const PauseLength pause = choice.length;
         connect(action, &QAction::triggered, this, [this, pause] { pauseFor(pause); });
     }
     mnuResume = add(QStringLiteral("mnuResume"), QStringLiteral("Resume"));
@@ -257,6 +254,10 @@ void FrmMain::openMoreSettings()
     if (!m_moreSettings) {
         m_moreSettings = new MoreSettingsDialog(*m_settings, this);
         m_moreSettings->setAttribute(Qt::WA_DeleteOnClose);
+        m_moreSettings->setClock([this] { return now(); });
+        m_moreSettings->setRunning(m_cycle->isRunning());
+        connect(m_moreSettings, &MoreSettingsDialog::pauseRequested, this, &FrmMain::pauseFor);
+        connect(m_moreSettings, &MoreSettingsDialog::resumeRequested, this, &FrmMain::resumeCycle);
     }
     m_moreSettings->show();
     m_moreSettings->raise();

@@ -35,6 +35,14 @@ std::optional<PauseLength> PauseLength::parse(const QString &text, QString *why)
     return PauseLength{false, seconds};
 }
 
+QList<PauseChoice> pauseChoices()
+{
+    return {{QStringLiteral("30 minutes"), PauseLength{false, 30 * 60}},
+            {QStringLiteral("1 hour"), PauseLength{false, 3600}},
+            {QStringLiteral("2 hours"), PauseLength{false, 2 * 3600}},
+            {QStringLiteral("Until tomorrow"), PauseLength{true, 0}}};
+}
+
 PausePlan::PausePlan(QDateTime until)
     : m_until(std::move(until))
 {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -19,6 +20,14 @@ struct PauseLength
 
     bool operator==(const PauseLength &) const = default;
 };
+
+// The pauses offered in the notification icon's menu and in the "More settings…" dialog.
+struct PauseChoice
+{
+    QString caption; // "30 minutes"
+    PauseLength length;
+};
+QList<PauseChoice> pauseChoices();
 
 // A pause of the display until a moment of the wall clock: no message shows before it.
 class PausePlan final

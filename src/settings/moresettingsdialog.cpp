@@ -1,6 +1,7 @@
 #include "moresettingsdialog.h"
 
 #include "controls/button/tavibutton.h"
+#include "display/cyclestatus.h"
 #include "display/letterpreview.h"
 #include "look/commandbutton.h"
 #include "look/fonts.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSpinBox>
@@ -114,6 +116,34 @@ QWidget *MoreSettingsDialog::buildWhenPage()
 {
     auto *page = new QWidget;
 
+    auto *pause = new QGroupBox(QStringLiteral("Pause"), page);
+    lblPause = new QLabel(pause);
+    lblPause->setObjectName(QStringLiteral("lblPause"));
+    cmbPause = new QComboBox(pause);
+    cmbPause->setObjectName(QStringLiteral("cmbPause"));
+    for (const PauseChoice &choice : pauseChoices())
+        cmbPause->addItem(choice.caption);
+    cmdPause = new QPushButton(QStringLiteral("Pause"), pause);
+    cmdPause->setObjectName(QStringLiteral("cmdPause"));
+    cmdResume = new QPushButton(QStringLiteral("Resume"), pause);
+    cmdResume->setObjectName(QStringLiteral("cmdResume"));
+    auto *pauseRow = new QHBoxLayout;
+    pauseRow->addWidget(new QLabel(QStringLiteral("Show no messages for"), pause));
+    pauseRow->addWidget(cmbPause);
+    pauseRow->addWidget(cmdPause);
+    pauseRow->addWidget(cmdResume);
+    pauseRow->addStretch();
+    auto *pauseLayout = new QVBoxLayout(pause);
+    pauseLayout->addWidget(lblPause);
+    pauseLayout->addLayout(pauseRow);
+    connect(cmdPause, &QPushButton::clicked, this, [this] {
+        const QList<PauseChoice> choices = pauseChoices();
+        const int index = cmbPause->currentIndex();
+        if (index >= 0 && index < choices.size())
+            emit pauseRequested(choices.at(index).length);
+    });
+    connect(cmdResume, &QPushButton::clicked, this, &MoreSettingsDialog::resumeRequested);
+
     auto *quiet = new QGroupBox(QStringLiteral("Quiet hours"), page);
     chkQuietHours = new QCheckBox(QStringLiteral("Show no messages from"), quiet);
     chkQuietHours->setObjectName(QStringLiteral("chkQuietHours"));
@@ -162,6 +192,7 @@ QWidget *MoreSettingsDialog::buildWhenPage()
     holdBackLayout->addLayout(idle);
 
     auto *layout = new QVBoxLayout(page);
+    layout->addWidget(pause);
     layout->addWidget(quiet);
     layout->addWidget(holdBack);
     layout->addStretch();
@@ -180,9 +211,39 @@ QWidget *MoreSettingsDialog::buildWhenPage()
     return page;
 }
 
+void MoreSettingsDialog::setRunning(bool running)
+{
+    m_running = running;
+    showPause(m_panel.whenSettings().pauseUntil);
+}
+
+void MoreSettingsDialog::setClock(std::function<QDateTime()> now)
+{
+    m_now = std::move(now);
+    showPause(m_panel.whenSettings().pauseUntil);
+}
+
+void MoreSettingsDialog::showPause(const QDateTime &until)
+{
+    const bool paused = until.isValid();
+    if (paused) {
+        lblPause->setText(
+            QStringLiteral("Paused until %1.").arg(CycleStatus::clockText(until, m_now())));
+    } else if (m_running) {
+        lblPause->setText(QStringLiteral("Not paused."));
+    } else {
+        lblPause->setText(QStringLiteral("Not paused. Only a running display can be paused: "
+                                         "press Start first."));
+    }
+    cmbPause->setEnabled(m_running);
+    cmdPause->setEnabled(m_running);
+    cmdResume->setEnabled(paused);
+}
+
 void MoreSettingsDialog::showSettings(const WhenSettings &when)
 {
     const QScopedValueRollback showing(m_showing, true);
+    showPause(when.pauseUntil);
     chkQuietHours->setChecked(when.quietFrom.isValid() && when.quietTo.isValid());
     if (chkQuietHours->isChecked()) {
         timQuietFrom->setTime(when.quietFrom);

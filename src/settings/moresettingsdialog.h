@@ -1,16 +1,19 @@
 #pragma once
 
+#include "display/pauseplan.h"
 #include "settings/showsettings.h"
 #include "settings/whensettings.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class LetterPreview;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTimeEdit;
@@ -18,9 +21,9 @@ class SettingsPanel;
 class TaviButton;
 
 // The settings that do not fit into the settings panel, one page each: when messages may show
-// (quiet hours, the days they show on, what holds them back) and how they show (outline, shadow,
-// fade, screen and order, with a preview of the letters). Every change is saved at once, through
-// the settings panel, like every other setting.
+// (a pause, quiet hours, the days they show on, what holds them back) and how they show (outline,
+// shadow, fade, screen and order, with a preview of the letters). Every change is saved at once,
+// through the settings panel, like every other setting.
 class MoreSettingsDialog final : public QDialog
 {
     Q_OBJECT
@@ -29,6 +32,14 @@ public:
     explicit MoreSettingsDialog(SettingsPanel &panel, QWidget *parent = nullptr);
 
     QTabWidget &pages() const { return *m_pages; }
+    // Whether the display runs: only a running display can be paused.
+    void setRunning(bool running);
+    // The wall clock the pause's end is told against.
+    void setClock(std::function<QDateTime()> now);
+
+signals:
+    void pauseRequested(const PauseLength &length);
+    void resumeRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -37,6 +48,7 @@ private:
     QWidget *buildWhenPage();
     QWidget *buildShowPage();
     void showSettings(const WhenSettings &when);
+    void showPause(const QDateTime &until);
     void apply();
     void showLook(const ShowSettings &show);
     void applyLook();
@@ -47,7 +59,15 @@ private:
 
     SettingsPanel &m_panel;
     bool m_showing = false;
+    bool m_running = false;
+    std::function<QDateTime()> m_now = [] {
+        return QDateTime::currentDateTime();
+    };
     QTabWidget *m_pages;
+    QLabel *lblPause = nullptr;
+    QComboBox *cmbPause = nullptr;
+    QPushButton *cmdPause = nullptr;
+    QPushButton *cmdResume = nullptr;
     QCheckBox *chkQuietHours = nullptr;
     QTimeEdit *timQuietFrom = nullptr;
     QTimeEdit *timQuietTo = nullptr;

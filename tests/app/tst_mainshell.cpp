@@ -14,9 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -357,8 +360,34 @@ private slots:
         QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil"));
         QVERIFY(readBytes(m_context.settingsFile).contains("\r\nPauseUntil=\r\n"));
 
+        // The same pause from the "More settings…" dialog.
+        action("mnuMoreSettings")->trigger();
+        MoreSettingsDialog *more = m_window->moreSettings();
+        QVERIFY(more);
+        auto *lblPause = more->findChild<QLabel *>(QStringLiteral("lblPause"));
+        auto *cmbPause = more->findChild<QComboBox *>(QStringLiteral("cmbPause"));
+        auto *cmdPause = more->findChild<QPushButton *>(QStringLiteral("cmdPause"));
+        auto *cmdResume = more->findChild<QPushButton *>(QStringLiteral("cmdResume"));
+        QVERIFY(lblPause && cmbPause && cmdPause && cmdResume);
+        QCOMPARE(lblPause->text(), QStringLiteral("Not paused."));
+        QVERIFY(cmdPause->isEnabled());
+        QVERIFY(!cmdResume->isEnabled());
+        cmbPause->setCurrentIndex(1); // 1 hour
+        cmdPause->click();
+        QCOMPARE(lblPause->text(), QStringLiteral("Paused until 12:00."));
+        QCOMPARE(m_window->trayIcon().Tooltip(),
+                 QStringLiteral("Sunveil \u2014 paused until 12:00"));
+        QVERIFY(
+            readBytes(m_context.settingsFile).contains("\r\nPauseUntil=2026-03-02T12:00:00\r\n"));
+        QVERIFY(cmdResume->isEnabled());
+        cmdResume->click();
+        QCOMPARE(lblPause->text(), QStringLiteral("Not paused."));
+        QCOMPARE(m_window->trayIcon().Tooltip(), QStringLiteral("Sunveil"));
+        QVERIFY(!cmdResume->isEnabled());
+
         // A pause that runs out is forgotten by itself.
         pause->actions().at(3)->trigger(); // until tomorrow
+        QCOMPARE(lblPause->text(), QStringLiteral("Paused until 00:00."));
         QCOMPARE(m_window->trayIcon().Tooltip(),
                  QStringLiteral("Sunveil \u2014 paused until 00:00"));
         clock.moveTo(QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
@@ -370,6 +399,8 @@ private slots:
         startStop->trigger();
         QVERIFY(!m_window->cycle().isRunning());
         QVERIFY(!m_window->settingsPanel().whenSettings().pauseUntil.isValid());
+        QVERIFY(!cmdPause->isEnabled());
+        QVERIFY(lblPause->text().contains(QStringLiteral("press Start first")));
         QCOMPARE(commands.run(QStringLiteral("status"), QString()).output.section(u'\t', 0, 0),
                  QStringLiteral("stopped"));
         QCOMPARE(commands.run(QStringLiteral("pause"), QStringLiteral("1h")).exitCode, 1);
