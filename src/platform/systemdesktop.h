@@ -5,7 +5,7 @@ class DesktopState;
 class QObject;
 
 // The desktop the program runs on: X11's when Qt shows its windows there, otherwise one that
-// tells nothing.
+// tells nothing. Both are opened when first asked, not while the program starts.
 DesktopState *makeSystemDesktop(QObject *parent);
 
 // Whether the desktop the program runs on composites windows: X11's compositing manager when Qt
