@@ -1,5 +1,7 @@
 #include "x11compositor.h"
 
+#include "xcbdisplay.h"
+
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -9,42 +11,24 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-struct FreeDeleter
-{
-    void operator()(void *p) const { std::free(p); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-} // namespace
-
 X11Compositor::X11Compositor(const QByteArray &display, QObject *parent)
     : Compositor(parent)
 {
-    int screenNumber = 0;
-    xcb_connection_t *connection =
-        xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    const XcbDisplay opened = XcbDisplay::open(display);
+    if (!opened.connection)
         return;
-    }
-    m_connection = connection;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-        xcb_screen_next(&screens);
-    const xcb_window_t root = screens.data->root;
+    m_connection = opened.connection;
+    const xcb_window_t root = opened.root;
 
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber);
-    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+    const std::string name = "_NET_WM_CM_S" + std::to_string(opened.screenNumber);
+    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(name.size()), name.c_str()),
         nullptr));
     m_selection = atom ? atom->atom : 0;
 
     const xcb_query_extension_reply_t *fixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
     if (m_selection != 0 && fixes && fixes->present) {
-        const Reply<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
+        const XcbReply<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
             m_connection, xcb_xfixes_query_version(m_connection, 1, 0), nullptr));
         if (version) {
             m_fixesEventBase = fixes->first_event;
@@ -75,7 +59,7 @@ bool X11Compositor::selectionOwned() const
 {
     if (!m_connection || m_selection == 0)
         return false;
-    const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr));
     return owner && owner->owner != XCB_NONE;
 }

@@ -1,6 +1,7 @@
 #include "x11desktop.h"
 
 #include "screensaverbus.h"
+#include "xcbdisplay.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -15,13 +16,6 @@
 #include <memory>
 
 namespace {
-
-struct FreeDeleter
-{
-    void operator()(void *p) const { std::free(p); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 std::int64_t toInt64(xcb_sync_int64_t value)
 {
@@ -38,18 +32,11 @@ xcb_sync_int64_t fromInt64(std::int64_t value)
 X11Desktop::X11Desktop(const QByteArray &display, QObject *parent)
     : DesktopState(parent)
 {
-    int screenNumber = 0;
-    xcb_connection_t *connection =
-        xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    const XcbDisplay opened = XcbDisplay::open(display);
+    if (!opened.connection)
         return;
-    }
-    m_connection = connection;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-        xcb_screen_next(&screens);
-    m_root = screens.data->root;
+    m_connection = opened.connection;
+    m_root = opened.root;
     m_activeAtom = atom("_NET_ACTIVE_WINDOW");
     m_stateAtom = atom("_NET_WM_STATE");
     m_fullScreenAtom = atom("_NET_WM_STATE_FULLSCREEN");
@@ -74,7 +61,7 @@ X11Desktop::~X11Desktop()
 
 std::uint32_t X11Desktop::atom(const char *name) const
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(std::strlen(name)), name),
         nullptr));
     return reply ? reply->atom : 0;
@@ -85,14 +72,15 @@ void X11Desktop::findIdleCounter()
     const xcb_query_extension_reply_t *sync = xcb_get_extension_data(m_connection, &xcb_sync_id);
     if (!sync || !sync->present)
         return;
-    const Reply<xcb_sync_initialize_reply_t> initialized(xcb_sync_initialize_reply(
+    const XcbReply<xcb_sync_initialize_reply_t> initialized(xcb_sync_initialize_reply(
         m_connection,
         xcb_sync_initialize(m_connection, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION),
         nullptr));
     if (!initialized)
         return;
-    const Reply<xcb_sync_list_system_counters_reply_t> counters(xcb_sync_list_system_counters_reply(
-        m_connection, xcb_sync_list_system_counters(m_connection), nullptr));
+    const XcbReply<xcb_sync_list_system_counters_reply_t> counters(
+        xcb_sync_list_system_counters_reply(m_connection,
+                                            xcb_sync_list_system_counters(m_connection), nullptr));
     if (!counters)
         return;
     // Read from the wire format (counter, 64-bit resolution, name length, name, padded to four
@@ -118,7 +106,7 @@ void X11Desktop::findIdleCounter()
 
 std::uint32_t X11Desktop::activeWindow() const
 {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         m_connection,
         xcb_get_property(m_connection, 0, m_root, m_activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
@@ -133,7 +121,7 @@ bool X11Desktop::activeWindowFullScreen()
     const std::uint32_t window = activeWindow();
     if (window == 0)
         return false;
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, window, m_stateAtom, XCB_ATOM_ATOM, 0, 64),
         nullptr));
     if (!reply || reply->format != 32)
@@ -151,7 +139,7 @@ std::optional<qint64> X11Desktop::idleMs()
 {
     std::optional<qint64> idle;
     if (m_connection && m_hasScreenSaver) {
-        const Reply<xcb_screensaver_query_info_reply_t> info(xcb_screensaver_query_info_reply(
+        const XcbReply<xcb_screensaver_query_info_reply_t> info(xcb_screensaver_query_info_reply(
             m_connection, xcb_screensaver_query_info(m_connection, m_root), nullptr));
         if (info)
             idle = qint64(info->ms_since_user_input);
@@ -161,7 +149,7 @@ std::optional<qint64> X11Desktop::idleMs()
     // Some servers (Xvfb among them) leave input made through XTEST out of the screen saver's
     // count but not out of IDLETIME: whichever saw the user last counts.
     if (m_idleCounter != 0) {
-        const Reply<xcb_sync_query_counter_reply_t> counter(xcb_sync_query_counter_reply(
+        const XcbReply<xcb_sync_query_counter_reply_t> counter(xcb_sync_query_counter_reply(
             m_connection, xcb_sync_query_counter(m_connection, m_idleCounter), nullptr));
         if (counter)
             idle = std::min(*idle, qint64(toInt64(counter->counter_value)));
@@ -172,7 +160,7 @@ std::optional<qint64> X11Desktop::idleMs()
 bool X11Desktop::screenLocked()
 {
     if (m_connection && m_hasScreenSaver) {
-        const Reply<xcb_screensaver_query_info_reply_t> info(xcb_screensaver_query_info_reply(
+        const XcbReply<xcb_screensaver_query_info_reply_t> info(xcb_screensaver_query_info_reply(
             m_connection, xcb_screensaver_query_info(m_connection, m_root), nullptr));
         if (info && info->state == XCB_SCREENSAVER_STATE_ON)
             return true;
@@ -217,7 +205,7 @@ void X11Desktop::setPresenceAlarm(bool on)
     }
     if (!on)
         return;
-    const Reply<xcb_sync_query_counter_reply_t> counter(xcb_sync_query_counter_reply(
+    const XcbReply<xcb_sync_query_counter_reply_t> counter(xcb_sync_query_counter_reply(
         m_connection, xcb_sync_query_counter(m_connection, m_idleCounter), nullptr));
     if (!counter)
         return;
