@@ -26,11 +26,13 @@ while [[ $# -gt 0 ]]; do
 done
 
 work=$(mktemp -d /tmp/sunveil-x.XXXXXX)
+runtime=''
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
+    if [[ -n "$runtime" ]]; then rm -rf "$runtime"; fi
 }
 trap cleanup EXIT
 
@@ -50,8 +52,16 @@ export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 if [[ -z "${XDG_RUNTIME_DIR:-}" || ! -d "${XDG_RUNTIME_DIR}" ]]; then
-    export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # In memory where the machine has a RAM file system, as a desktop session's /run/user/<uid>:
+    # the program's lock file is synced there, which on a disk would cost what no desktop pays.
+    if [[ -d /dev/shm && -w /dev/shm ]]; then
+        runtime=$(mktemp -d /dev/shm/sunveil-runtime.XXXXXX)
+    else
+        runtime="$work/runtime"
+        mkdir "$runtime"
+    fi
+    chmod 700 "$runtime"
+    export XDG_RUNTIME_DIR="$runtime"
 fi
 
 if [[ $split -eq 1 ]]; then
