@@ -55,10 +55,10 @@ void SystemWallClock::wakeAt(const QDateTime &moment)
         // An absolute time of the real-time clock; the kernel cancels the wait when the clock is
         // set, which wakes us to look at the clock again.
         const qint64 ms = std::max<qint64>(moment.toMSecsSinceEpoch(), 1);
-        itimerspec spec{};
-        spec.it_value.tv_sec = time_t(ms / 1000);
-        spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
-        if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) ==
+        itimerspec alarm{};
+        alarm.it_value.tv_sec = time_t(ms / 1000);
+        alarm.it_value.tv_nsec = long(ms % 1000) * 1000000L;
+        if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &alarm, nullptr) ==
             0) {
             m_notifier->setEnabled(true);
             return;

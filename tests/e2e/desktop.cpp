@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
@@ -107,6 +108,22 @@ ProgramUnderTest::Answer ProgramUnderTest::command(const QStringList &arguments)
     answer.out = QString::fromUtf8(process.readAllStandardOutput());
     answer.err = QString::fromUtf8(process.readAllStandardError());
     return answer;
+}
+
+Underneath::Underneath(const QColor &color, const QRect &place)
+    : QWidget(nullptr, Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("Underneath"));
+    setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
+    setGeometry(place);
+}
+
+void Underneath::mousePressEvent(QMouseEvent *event)
+{
+    presses.append(event->globalPosition().toPoint());
 }
 
 namespace Desktop {

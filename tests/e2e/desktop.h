@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <functional>
 
@@ -49,6 +50,19 @@ private:
     QProcess m_process;
     QStringList m_ticked;
     QMap<QString, QString> m_environment;
+};
+
+// A window of the test's own under the letters, in one colour, that records where it is clicked
+// (in screen pixels).
+class Underneath final : public QWidget
+{
+public:
+    Underneath(const QColor &color, const QRect &place);
+
+    QList<QPoint> presses;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
 namespace Desktop {

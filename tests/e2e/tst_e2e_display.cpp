@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QTest>
-#include <QWidget>
 
 #include <sys/stat.h>
 
@@ -56,29 +54,6 @@ QList<QRgb> colorsAlong(const QImage &image, int y, int left, int right)
     }
     return colors;
 }
-
-// A window of the test's own, under the letters, that records where it is clicked.
-class Underneath final : public QWidget
-{
-public:
-    Underneath()
-        : QWidget(nullptr, Qt::FramelessWindowHint)
-    {
-        setWindowTitle(QStringLiteral("Underneath"));
-        setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, Blue);
-        setPalette(palette);
-        setGeometry(0, 0, 700, 110);
-    }
-    QList<QPoint> presses;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        presses.append(event->globalPosition().toPoint());
-    }
-};
 
 } // namespace
 
@@ -139,7 +114,7 @@ private slots:
         const QRect letters = findColor(grabScreen(), Green, TopLeftArea);
 
         // A normal window opened and raised over the spot does not cover the letters.
-        Underneath underneath;
+        Underneath underneath(Blue, QRect(0, 0, 700, 110));
         underneath.show();
         QTRY_VERIFY_WITH_TIMEOUT(!findColor(grabScreen(), Blue, letters).isEmpty(), 60000);
         const quint64 below = findWindow(QStringLiteral("Underneath"));

@@ -1,9 +1,7 @@
 #include "desktop.h"
 
-#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
-#include <QWidget>
 
 using namespace Desktop;
 
@@ -24,29 +22,6 @@ QByteArray settings(int showTime, const QByteArray &how)
            "AutoStart=Off\r\nOptions=0\r\n" +
            how;
 }
-
-// A window of the test's own under the letters, in blue, that records where it is clicked.
-class Underneath final : public QWidget
-{
-public:
-    Underneath()
-        : QWidget(nullptr, Qt::FramelessWindowHint)
-    {
-        setWindowTitle(QStringLiteral("Underneath"));
-        setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, Blue);
-        setPalette(palette);
-        setGeometry(TopLeftArea);
-    }
-    QList<QPoint> presses;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        presses.append(event->globalPosition().toPoint());
-    }
-};
 
 // Shows the window under the letters-to-be and waits until it is on the screen.
 void showUnderneath(Underneath &underneath)
@@ -109,7 +84,7 @@ private slots:
     // does not.
     void outlineRingsTheLettersAndClicksPassBetween()
     {
-        Underneath underneath;
+        Underneath underneath(Blue, TopLeftArea);
         showUnderneath(underneath);
         ProgramUnderTest program;
         program.writeSettings(settings(1000, "Outline=3\r\nOutlineColor=255\r\nShadow=3\r\n"
@@ -168,7 +143,7 @@ private slots:
     // letters themselves take the pointer: a click on the outline reaches the window below.
     void smoothEdgesOnlyWhereComposited()
     {
-        Underneath underneath;
+        Underneath underneath(Blue, TopLeftArea);
         showUnderneath(underneath);
         ProgramUnderTest program;
         program.writeSettings(settings(1000, "Outline=2\r\nOutlineColor=255\r\n"));
