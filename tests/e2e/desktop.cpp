@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,6 +204,19 @@ void clickInWindow(quint64 window, QPoint point)
     const QRect client = clientGeometry(window);
     if (!client.isEmpty())
         clickOnScreen(client.topLeft() + point);
+}
+
+quint64 clickUntilWindow(quint64 window, QPoint point, const QString &title)
+{
+    const QDeadlineTimer deadline(60000);
+    for (;;) {
+        if (const quint64 found = findWindow(title, true))
+            return found;
+        if (deadline.hasExpired())
+            return 0;
+        clickInWindow(window, point);
+        QTest::qWait(200);
+    }
 }
 
 void clickOnScreen(QPoint point, int button, int count)

@@ -76,6 +76,9 @@ quint64 findWindow(const QString &title, bool onlyVisible = false);
 QRect framedGeometry(quint64 window);
 // Clicks at a point of a window, in its own coordinates.
 void clickInWindow(quint64 window, QPoint point);
+// Clicks there again and again until a window of that title is mapped (a window may be mapped
+// before it takes clicks), for a minute at most; gives that window's id, or 0.
+quint64 clickUntilWindow(quint64 window, QPoint point, const QString &title);
 // Clicks at a point of the screen: count times, with the button (1 left, 3 right).
 void clickOnScreen(QPoint point, int button = 1, int count = 1);
 

@@ -47,15 +47,8 @@ private slots:
 
         // The About box opens over it, whole on the screen. (Pressed until it comes: the window
         // may be mapped before it takes clicks.)
-        quint64 about = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                if ((about = findWindow(QStringLiteral("About"), true)) != 0)
-                    return true;
-                clickInWindow(window, AboutButton);
-                return (about = findWindow(QStringLiteral("About"), true)) != 0;
-            }(),
-            60000);
+        const quint64 about = clickUntilWindow(window, AboutButton, QStringLiteral("About"));
+        QVERIFY(about != 0);
         QTRY_VERIFY_WITH_TIMEOUT(placedOnTheScreen(about), 60000);
         keepScreenshot(grabScreen(), QStringLiteral("highdpi-about"));
 

@@ -84,15 +84,8 @@ private slots:
         // With the About box open and minimised (the window manager takes the window with it,
         // which hides itself), a click on the icon brings both back. (Pressed until the box
         // comes: the window may be mapped before it takes clicks.)
-        quint64 about = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                if ((about = findWindow(QStringLiteral("About"), true)) != 0)
-                    return true;
-                clickInWindow(window, AboutButton);
-                return (about = findWindow(QStringLiteral("About"), true)) != 0;
-            }(),
-            60000);
+        const quint64 about = clickUntilWindow(window, AboutButton, QStringLiteral("About"));
+        QVERIFY(about != 0);
         xdotool(
             {QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(about)});
         QTRY_VERIFY_WITH_TIMEOUT(findWindow(QStringLiteral("About"), true) == 0, 60000);
