@@ -54,24 +54,26 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     , m_context(context)
     , m_trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); })
     , m_exit([] { QCoreApplication::exit(0); })
-    , OrlaFrames1(OrlaFramesInstances::makeButtonColumnFrame(this))
-    , OrlaFrames2(OrlaFramesInstances::makeSettingsFrame(this))
-    , m_kindPanels(new KindPanels(context, this))
-    , cmdStart(makeButton(OrlaFrames1, QStringLiteral("cmdStart"), QStringLiteral("Start"),
-                          CommandIcon::Start, twipsRect(240, 240, 1530, 495)))
-    , cmdStop(makeButton(OrlaFrames1, QStringLiteral("cmdStop"), QStringLiteral("Stop"),
-                         CommandIcon::Stop, twipsRect(240, 960, 1530, 495)))
-    , tavibutton9(makeButton(OrlaFrames1, QStringLiteral("tavibutton9"), QStringLiteral("Edit"),
-                             CommandIcon::Edit, twipsRect(240, 1800, 1530, 495)))
-    , m_settings(new SettingsPanel(context, OrlaFrames2))
-    , m_flash(new FlashHost(context, *m_settings, this))
-    , m_cycle(new DisplayCycle(context, *m_kindPanels, *m_settings, *m_flash, this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sunveil V1.0"));
+    // The font first: every control is made with it, so none is laid out twice.
     setFont(panelFont());
     // Outer size 9105 x 8055 twips: a client area of 8985 x 7545.
     setFixedSize(twipsToPixels(8985), twipsToPixels(7545));
+
+    OrlaFrames1 = OrlaFramesInstances::makeButtonColumnFrame(this);
+    OrlaFrames2 = OrlaFramesInstances::makeSettingsFrame(this);
+    m_kindPanels = new KindPanels(context, this);
+    cmdStart = makeButton(OrlaFrames1, QStringLiteral("cmdStart"), QStringLiteral("Start"),
+                          CommandIcon::Start, twipsRect(240, 240, 1530, 495));
+    cmdStop = makeButton(OrlaFrames1, QStringLiteral("cmdStop"), QStringLiteral("Stop"),
+                         CommandIcon::Stop, twipsRect(240, 960, 1530, 495));
+    tavibutton9 = makeButton(OrlaFrames1, QStringLiteral("tavibutton9"), QStringLiteral("Edit"),
+                             CommandIcon::Edit, twipsRect(240, 1800, 1530, 495));
+    m_settings = new SettingsPanel(context, OrlaFrames2);
+    m_flash = new FlashHost(context, *m_settings, this);
+    m_cycle = new DisplayCycle(context, *m_kindPanels, *m_settings, *m_flash, this);
 
     connect(m_kindPanels, &KindPanels::addCategoryRequested, this, &FrmMain::openAddCategory);
     connect(m_kindPanels, &KindPanels::addMessageRequested, this, &FrmMain::openAddMessage);
