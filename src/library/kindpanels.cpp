@@ -20,6 +20,8 @@ constexpr int PanelAwayLeft = -20000;
 
 KindPanels::KindPanels(const AppContext &context, QWidget *window)
     : QObject(window)
+    , m_context(context)
+    , m_window(window)
     , TabStrip1(new QTabBar(window))
     , lblCat(new QLabel(QStringLiteral("0"), window))
 {
@@ -27,26 +29,78 @@ KindPanels::KindPanels(const AppContext &context, QWidget *window)
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setGeometry(twipsRect(2400, 120, 6495, 4695));
     TabStrip1->setDrawBase(false);
-    for (const MessageKind kind : AllMessageKinds) {
-        const auto i = static_cast<std::size_t>(kindIndex(kind));
+    for (const MessageKind kind : AllMessageKinds)
         TabStrip1->addTab(QString::fromUtf16(kindInfo(kind).tabCaption));
-        OrlaFrames *frame = OrlaFramesInstances::makeKindPanelFrame(window, kindIndex(kind));
-        OptionsFrames.at(i) = frame;
-        auto *kindPanel = new KindPanel(context, kind, frame);
-        kindPanel->setGeometry(frame->rect());
-        m_panels.at(i) = kindPanel;
-        connect(kindPanel, &KindPanel::addCategoryRequested, this,
-                &KindPanels::addCategoryRequested);
-        connect(kindPanel, &KindPanel::addMessageRequested, this, &KindPanels::addMessageRequested);
-    }
     lblCat->setObjectName(QStringLiteral("lblCat"));
     lblCat->hide();
+    make(0);
     connect(TabStrip1, &QTabBar::currentChanged, this, &KindPanels::tabSwitch);
+}
+
+KindPanel &KindPanels::make(std::size_t index)
+{
+    if (KindPanel *made = m_panels.at(index))
+        return *made;
+    MessageKind kind = MessageKind::Emphasis;
+    kindFromIndex(int(index), &kind);
+    OrlaFrames *frame = OrlaFramesInstances::makeKindPanelFrame(m_window, int(index));
+    OptionsFrames.at(index) = frame;
+    auto *kindPanel = new KindPanel(m_context, kind, frame);
+    kindPanel->setGeometry(frame->rect());
+    m_panels.at(index) = kindPanel;
+    connect(kindPanel, &KindPanel::addCategoryRequested, this, &KindPanels::addCategoryRequested);
+    connect(kindPanel, &KindPanel::addMessageRequested, this, &KindPanels::addMessageRequested);
+    placeInTabOrder(index);
+    // A panel made late is brought to where the others are.
+    if (m_listsFilled)
+        kindPanel->Getdir();
+    if (m_ticksRestored)
+        kindPanel->CheckedList();
+    return *kindPanel;
+}
+
+// Tab goes through the panels in kind order, right after the tab strip, wherever their widgets
+// were made.
+void KindPanels::placeInTabOrder(std::size_t index)
+{
+    const auto inFrame = [](const QWidget *frame, const QWidget *widget) {
+        return widget == frame || frame->isAncestorOf(widget);
+    };
+    const auto takesTab = [](const QWidget *widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    QWidget *previous = TabStrip1;
+    for (std::size_t before = index; before-- > 0;) {
+        if (const OrlaFrames *frame = OptionsFrames.at(before)) {
+            for (QWidget *w = previous->nextInFocusChain(); w != m_window;
+                 w = w->nextInFocusChain()) {
+                if (inFrame(frame, w) && takesTab(w))
+                    previous = w;
+            }
+            break;
+        }
+    }
+    QWidget *frame = OptionsFrames.at(index);
+    QList<QWidget *> chain;
+    for (QWidget *w = frame; inFrame(frame, w); w = w->nextInFocusChain())
+        chain.append(w);
+    for (QWidget *w : std::as_const(chain)) {
+        if (takesTab(w)) {
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 }
 
 KindPanel &KindPanels::panel(MessageKind kind) const
 {
-    return *m_panels.at(static_cast<std::size_t>(kindIndex(kind)));
+    // Reading a kind's ticks may be what first needs its panel.
+    return const_cast<KindPanels *>(this)->make(static_cast<std::size_t>(kindIndex(kind)));
+}
+
+bool KindPanels::isMade(MessageKind kind) const
+{
+    return m_panels.at(static_cast<std::size_t>(kindIndex(kind))) != nullptr;
 }
 
 KindPanel &KindPanels::currentPanel() const
@@ -58,8 +112,11 @@ KindPanel &KindPanels::currentPanel() const
 
 void KindPanels::fillLists()
 {
-    for (KindPanel *kindPanel : m_panels)
-        kindPanel->Getdir();
+    m_listsFilled = true;
+    for (KindPanel *kindPanel : m_panels) {
+        if (kindPanel)
+            kindPanel->Getdir();
+    }
 }
 
 void KindPanels::selectFirstEmphasisCategory()
@@ -69,8 +126,11 @@ void KindPanels::selectFirstEmphasisCategory()
 
 void KindPanels::restoreTicks()
 {
-    for (KindPanel *kindPanel : m_panels)
-        kindPanel->CheckedList();
+    m_ticksRestored = true;
+    for (KindPanel *kindPanel : m_panels) {
+        if (kindPanel)
+            kindPanel->CheckedList();
+    }
 }
 
 QList<LibraryFiles::TickEntry> KindPanels::categories(MessageKind kind) const
@@ -81,8 +141,12 @@ QList<LibraryFiles::TickEntry> KindPanels::categories(MessageKind kind) const
 void KindPanels::tabSwitch(int index)
 {
     lblCat->setText(QString::number(index));
+    if (index >= 0 && index < int(m_panels.size()))
+        make(std::size_t(index));
     for (int i = 0; i < TabStrip1->count(); ++i) {
         QWidget *frame = OptionsFrames.at(static_cast<std::size_t>(i));
+        if (frame == nullptr)
+            continue;
         if (i == index) {
             frame->move(twipsToPixels(PanelLeft), twipsToPixels(PanelTop));
             frame->setVisible(true);

@@ -18,6 +18,8 @@ class QWidget;
 // panel frames `OptionsFrames(0)` to `OptionsFrames(2)` with a KindPanel each, and the hidden
 // label `lblCat` that says which kind is chosen. The widgets are the window's children, at their
 // places on it; this class owns the logic. The display cycle reads the panels' ticks through it.
+// Only the chosen kind's panel is made at start; another is made when it is first asked for (its
+// tab chosen, its ticks read), filled as the others were, and takes its place in the Tab order.
 class KindPanels final : public QObject, public KindSource
 {
     Q_OBJECT
@@ -25,7 +27,9 @@ class KindPanels final : public QObject, public KindSource
 public:
     KindPanels(const AppContext &context, QWidget *window);
 
+    // The kind's panel, made when first asked for.
     KindPanel &panel(MessageKind kind) const;
+    bool isMade(MessageKind kind) const;
     // The panel of the chosen tab, as `lblCat` says.
     KindPanel &currentPanel() const;
 
@@ -44,9 +48,15 @@ signals:
 
 private:
     void tabSwitch(int index);
+    KindPanel &make(std::size_t index);
+    void placeInTabOrder(std::size_t index);
 
+    const AppContext &m_context;
+    QWidget *m_window;
     QTabBar *TabStrip1;
+    QLabel *lblCat;
     std::array<OrlaFrames *, 3> OptionsFrames{};
     std::array<KindPanel *, 3> m_panels{};
-    QLabel *lblCat;
+    bool m_listsFilled = false;
+    bool m_ticksRestored = false;
 };

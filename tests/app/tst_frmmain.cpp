@@ -57,9 +57,13 @@ private slots:
         QCOMPARE(list("lstDir")->currentItem()->text(), QStringLiteral("health"));
         QCOMPARE(Fixtures::listTexts(messageList("lstName")),
                  QStringList({QStringLiteral("H1"), QStringLiteral("H2")}));
-        QCOMPARE(list("lstDirSuccess")->currentItem()->text(), QStringLiteral("alpha"));
-        QCOMPARE(list("lstDirAdvice")->count(), 0);
+        // The other kinds' panels are made when first asked for, as start-up left the first.
+        QVERIFY(!m_window->kindPanels().isMade(MessageKind::Successful));
+        QVERIFY(!m_window->kindPanels().isMade(MessageKind::Instructive));
         QCOMPARE(ticked(MessageKind::Successful), QStringList{QStringLiteral("Beta")});
+        QCOMPARE(list("lstDirSuccess")->currentItem()->text(), QStringLiteral("alpha"));
+        m_window->kindPanels().panel(MessageKind::Instructive);
+        QCOMPARE(list("lstDirAdvice")->count(), 0);
         QCOMPARE(ticked(MessageKind::Emphasis), QStringList());
         // Kinds that were never ticked and kinds without categories are no error.
         QCOMPARE(m_prompter.messages.size(), 0);
@@ -85,6 +89,9 @@ private slots:
         QCOMPARE(tabs()->tabText(2), QStringLiteral("Instructive"));
         QCOMPARE(frame(0)->geometry(), QRect(168, 32, 417, 281));
         QVERIFY(!frame(0)->isHidden());
+        QVERIFY(!frame(1) && !frame(2));
+        m_window->kindPanels().panel(MessageKind::Successful);
+        m_window->kindPanels().panel(MessageKind::Instructive);
         QVERIFY(frame(1)->isHidden());
         QVERIFY(frame(2)->isHidden());
         QVERIFY(frame(1)->x() < 0);
@@ -97,6 +104,7 @@ private slots:
     void tabSwitchShowsOnePanelAndSelectsItsFirstCategory()
     {
         m_window->startUp();
+        m_window->kindPanels().panel(MessageKind::Successful);
         list("lstDirSuccess")->setCurrentRow(1);
         tabs()->setCurrentIndex(1);
         QCOMPARE(label("lblCat")->text(), QStringLiteral("1"));
@@ -104,7 +112,7 @@ private slots:
         QVERIFY(!frame(1)->isHidden());
         QVERIFY(frame(0)->isHidden());
         QCOMPARE(frame(0)->pos(), QPoint(-1333, 32));
-        QVERIFY(frame(2)->isHidden());
+        QVERIFY(!frame(2));
         QCOMPARE(list("lstDirSuccess")->currentRow(), 0);
         QCOMPARE(Fixtures::listTexts(messageList("lstNameSuccess")),
                  QStringList{QStringLiteral("A1")});
@@ -114,7 +122,33 @@ private slots:
         tabs()->setCurrentIndex(2); // a kind without categories
         QCOMPARE(label("lblCat")->text(), QStringLiteral("2"));
         QVERIFY(!frame(2)->isHidden());
+        QVERIFY(frame(1)->isHidden());
         QCOMPARE(m_prompter.messages.size(), 0);
+    }
+
+    // Tab goes from the tab strip through the panels in kind order, then on to the buttons,
+    // whichever order the panels were made in.
+    void panelsMadeLateKeepTheTabOrder()
+    {
+        m_window->startUp();
+        tabs()->setCurrentIndex(2);
+        tabs()->setCurrentIndex(1);
+        QList<int> groups; // 0 the tab strip, 1 to 3 the panels, 4 anything after them
+        for (QWidget *w = tabs(); groups.size() < 200; w = w->nextInFocusChain()) {
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            int group = w == tabs() ? 0 : 4;
+            for (int kind = 0; kind < 3; ++kind) {
+                if (w == frame(kind) || frame(kind)->isAncestorOf(w))
+                    group = kind + 1;
+            }
+            if (!groups.isEmpty() && group == 0)
+                break;
+            if (groups.isEmpty() || groups.constLast() != group)
+                groups.append(group);
+        }
+        QCOMPARE(groups.mid(0, 5), QList<int>({0, 1, 2, 3, 4}));
+        QCOMPARE(groups.count(1) + groups.count(2) + groups.count(3), 3);
     }
 
     void theAddButtonsWorkOnTheChosenKind()
