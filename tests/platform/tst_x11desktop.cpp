@@ -1,6 +1,7 @@
 #include "platform/x11desktop.h"
 
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +38,9 @@ private slots:
         // Made full-screen through the window manager, the active window holds messages back.
         window.showFullScreen();
         QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindowFullScreen(), 30000);
+        // Qt has read the window manager's answer too, or it may take the request for a normal
+        // window back for one it already made (and send nothing).
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), window.screen()->geometry(), 30000);
 
         // Watched, its return to a normal window is told without asking.
         QSignalSpy changed(&desktop, &DesktopState::changed);
@@ -44,6 +48,7 @@ private slots:
         window.showNormal();
         QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!desktop.activeWindowFullScreen(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.geometry() != window.screen()->geometry(), 30000);
 
         // Another window becoming active is told too.
         changed.clear();
