@@ -1,7 +1,6 @@
 #include "platform/x11desktop.h"
 
 #include <QProcess>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +12,20 @@ void xdotool(const QStringList &arguments)
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
     QVERIFY(process.waitForFinished(30000));
+}
+
+// Asks the window manager, as any program may, to put the window in or out of full screen. Asked
+// through Qt, a request made while Qt still reads an older answer of the window manager can be
+// taken for one already carried out, and never sent.
+void setFullScreen(const QWidget &window, bool on)
+{
+    QProcess process;
+    process.start(QStringLiteral("wmctrl"),
+                  {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window.winId()),
+                   QStringLiteral("-b"),
+                   on ? QStringLiteral("add,fullscreen") : QStringLiteral("remove,fullscreen")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
 }
 
 } // namespace
@@ -36,19 +49,15 @@ private slots:
         QVERIFY(!desktop.activeWindowFullScreen());
 
         // Made full-screen through the window manager, the active window holds messages back.
-        window.showFullScreen();
+        setFullScreen(window, true);
         QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindowFullScreen(), 30000);
-        // Qt has read the window manager's answer too, or it may take the request for a normal
-        // window back for one it already made (and send nothing).
-        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), window.screen()->geometry(), 30000);
 
         // Watched, its return to a normal window is told without asking.
         QSignalSpy changed(&desktop, &DesktopState::changed);
         desktop.watch(DesktopState::Watch::FullScreen);
-        window.showNormal();
+        setFullScreen(window, false);
         QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!desktop.activeWindowFullScreen(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(window.geometry() != window.screen()->geometry(), 30000);
 
         // Another window becoming active is told too.
         changed.clear();
@@ -63,7 +72,7 @@ private slots:
         desktop.watch(DesktopState::Watch::Nothing);
         changed.clear();
         window.activateWindow();
-        window.showFullScreen();
+        setFullScreen(window, true);
         QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindowFullScreen(), 30000);
         QCOMPARE(changed.size(), 0);
     }
