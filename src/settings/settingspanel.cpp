@@ -17,12 +17,36 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
 #include <limits>
 
 namespace {
+
+// A light-grey line round its rectangle, nothing inside; painted by hand, as a style sheet would
+// bring Qt's style-sheet machinery into the start of the window for four lines.
+class Outline final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        // Four bands one pixel wide, so that the line scales with the screen as a border does.
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor grey(192, 192, 192);
+        const qreal w = width();
+        const qreal h = height();
+        painter.fillRect(QRectF(0, 0, w, 1), grey);
+        painter.fillRect(QRectF(0, h - 1, w, 1), grey);
+        painter.fillRect(QRectF(0, 1, 1, h - 2), grey);
+        painter.fillRect(QRectF(w - 1, 1, 1, h - 2), grey);
+    }
+};
 
 // The text with each line break (CR LF, a lone CR or LF) and NUL made a space.
 QString oneLine(const QString &text)
@@ -68,11 +92,12 @@ SettingsPanel::SettingsPanel(const AppContext &context, QWidget *parent)
 void SettingsPanel::buildControls()
 {
     // Four light-grey outlines group the controls; they lie below everything else.
+    int shapes = 0;
     for (const QRect &place : {twipsRect(240, 240, 4095, 1215), twipsRect(4440, 240, 4095, 1215),
                                twipsRect(240, 1560, 4095, 855), twipsRect(4440, 1560, 4095, 855)}) {
-        auto *shape = new QFrame(this);
+        auto *shape = new Outline(this);
+        shape->setObjectName(QStringLiteral("Shape1(%1)").arg(shapes++));
         shape->setGeometry(place);
-        shape->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(192, 192, 192); }"));
     }
 
     for (int i = 0; i < 3; ++i) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -265,6 +266,39 @@ private slots:
 
     // The button fits into the free part of the start-up box's group: inside its outline, clear
     // of every control that was there before.
+    // The groups' outlines: one light-grey pixel round, nothing inside, as wide on a screen of
+    // twice the pixels.
+    void outlinesAreOneGreyLine_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("normal screen") << qreal(1);
+        QTest::newRow("twice the pixels") << qreal(2);
+    }
+
+    void outlinesAreOneGreyLine()
+    {
+        QFETCH(qreal, ratio);
+        QWidget *shape = child<QWidget>("Shape1(0)");
+        QCOMPARE(shape->geometry(), twipsRect(240, 240, 4095, 1215));
+        QImage image(shape->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        shape->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int band = int(ratio);
+        const QRgb grey = qRgb(192, 192, 192);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (int i = 0; i < band; ++i) {
+            QCOMPARE(image.pixel(i, image.height() / 2), grey);
+            QCOMPARE(image.pixel(right - i, image.height() / 2), grey);
+            QCOMPARE(image.pixel(image.width() / 2, i), grey);
+            QCOMPARE(image.pixel(image.width() / 2, bottom - i), grey);
+            QCOMPARE(image.pixel(i, i), grey);
+        }
+        QCOMPARE(qAlpha(image.pixel(band, image.height() / 2)), 0);
+        QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 0);
+    }
+
     void moreSettingsButtonFitsTheFreeSpace()
     {
         auto *button = child<TaviButton>("cmdMoreSettings");
