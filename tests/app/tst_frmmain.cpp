@@ -134,7 +134,8 @@ private slots:
         tabs()->setCurrentIndex(2);
         tabs()->setCurrentIndex(1);
         QList<int> groups; // 0 the tab strip, 1 to 3 the panels, 4 anything after them
-        for (QWidget *w = tabs(); groups.size() < 200; w = w->nextInFocusChain()) {
+        QWidget *w = tabs();
+        for (int step = 0; step < 1000; ++step, w = w->nextInFocusChain()) {
             if (!(w->focusPolicy() & Qt::TabFocus))
                 continue;
             int group = w == tabs() ? 0 : 4;
