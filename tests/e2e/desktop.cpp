@@ -267,4 +267,15 @@ QRect findColor(const QImage &image, QColor color, QRect area)
     return findPixels(image, area, [wanted](QRgb pixel) { return pixel == wanted; });
 }
 
+QList<QRgb> colorsAlong(const QImage &image, int y, int left, int right)
+{
+    QList<QRgb> colors;
+    for (int x = left; x <= right; ++x) {
+        const QRgb pixel = image.pixel(x, y) | 0xff000000;
+        if (colors.isEmpty() || colors.last() != pixel)
+            colors.append(pixel);
+    }
+    return colors;
+}
+
 } // namespace Desktop

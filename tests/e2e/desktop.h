@@ -93,4 +93,7 @@ QRect findPixels(const QImage &image, QRect area, const std::function<bool(QRgb)
 // The bounding box of the pixels of exactly this colour inside the area; empty when none.
 QRect findColor(const QImage &image, QColor color, QRect area);
 
+// The colours met along a row of the image, in order, without repeats.
+QList<QRgb> colorsAlong(const QImage &image, int y, int left, int right);
+
 } // namespace Desktop

@@ -43,18 +43,6 @@ void startAndPressStart(ProgramUnderTest &program)
         60000);
 }
 
-// The colours met along a row of the image, in order, without repeats.
-QList<QRgb> colorsAlong(const QImage &image, int y, int left, int right)
-{
-    QList<QRgb> colors;
-    for (int x = left; x <= right; ++x) {
-        const QRgb pixel = image.pixel(x, y) | 0xff000000;
-        if (colors.isEmpty() || colors.last() != pixel)
-            colors.append(pixel);
-    }
-    return colors;
-}
-
 } // namespace
 
 class TestEndToEndDisplay final : public QObject

@@ -35,18 +35,6 @@ QRect greenLetters()
     return findColor(grabScreen(), Green, TopLeftArea);
 }
 
-// The colours met along a row of the image, in order, without repeats.
-QList<QRgb> colorsAlong(const QImage &image, int y, int left, int right)
-{
-    QList<QRgb> colors;
-    for (int x = left; x <= right; ++x) {
-        const QRgb pixel = image.pixel(x, y) | 0xff000000;
-        if (colors.isEmpty() || colors.last() != pixel)
-            colors.append(pixel);
-    }
-    return colors;
-}
-
 // The pixels of the area in none of the colours.
 int pixelsOtherThan(const QImage &image, const QRect &area, const QList<QColor> &colors)
 {

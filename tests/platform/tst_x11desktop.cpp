@@ -7,11 +7,18 @@
 
 namespace {
 
-void xdotool(const QStringList &arguments)
+// Runs a tool of the virtual desktop and waits until it has done its work.
+void run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
+    process.start(program, arguments);
     QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void xdotool(const QStringList &arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
 }
 
 // Asks the window manager, as any program may, to put the window in or out of full screen. Asked
@@ -19,13 +26,10 @@ void xdotool(const QStringList &arguments)
 // taken for one already carried out, and never sent.
 void setFullScreen(const QWidget &window, bool on)
 {
-    QProcess process;
-    process.start(QStringLiteral("wmctrl"),
-                  {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window.winId()),
-                   QStringLiteral("-b"),
-                   on ? QStringLiteral("add,fullscreen") : QStringLiteral("remove,fullscreen")});
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 0);
+    run(QStringLiteral("wmctrl"),
+        {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window.winId()),
+         QStringLiteral("-b"),
+         on ? QStringLiteral("add,fullscreen") : QStringLiteral("remove,fullscreen")});
 }
 
 } // namespace
