@@ -25,6 +25,7 @@
 #include "platform/systemdesktop.h"
 #include "platform/systemwallclock.h"
 #include "platform/twips.h"
+#include "settings/currentsettings.h"
 #include "settings/moresettingsdialog.h"
 #include "settings/settingspanel.h"
 
@@ -36,6 +37,8 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <array>
 
 namespace {
 
@@ -62,32 +65,18 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
     // Outer size 9105 x 8055 twips: a client area of 8985 x 7545.
     setFixedSize(twipsToPixels(8985), twipsToPixels(7545));
 
-    OrlaFrames1 = OrlaFramesInstances::makeButtonColumnFrame(this);
-    OrlaFrames2 = OrlaFramesInstances::makeSettingsFrame(this);
+    m_settings = new CurrentSettings(context.settingsFile, this);
     m_kindPanels = new KindPanels(context, this);
-    cmdStart = makeButton(OrlaFrames1, QStringLiteral("cmdStart"), QStringLiteral("Start"),
-                          CommandIcon::Start, twipsRect(240, 240, 1530, 495));
-    cmdStop = makeButton(OrlaFrames1, QStringLiteral("cmdStop"), QStringLiteral("Stop"),
-                         CommandIcon::Stop, twipsRect(240, 960, 1530, 495));
-    tavibutton9 = makeButton(OrlaFrames1, QStringLiteral("tavibutton9"), QStringLiteral("Edit"),
-                             CommandIcon::Edit, twipsRect(240, 1800, 1530, 495));
-    m_settings = new SettingsPanel(context, OrlaFrames2);
     m_flash = new FlashHost(context, *m_settings, this);
     m_cycle = new DisplayCycle(context, *m_kindPanels, *m_settings, *m_flash, this);
 
     connect(m_kindPanels, &KindPanels::addCategoryRequested, this, &FrmMain::openAddCategory);
     connect(m_kindPanels, &KindPanels::addMessageRequested, this, &FrmMain::openAddMessage);
-
-    m_settings->setObjectName(QStringLiteral("settingsPanel"));
-    m_settings->setGeometry(OrlaFrames2->rect());
-    cmdStop->setEnabled(false);
-
-    connect(tavibutton9, &TaviButton::Click, this, &FrmMain::openEditor);
-    connect(cmdStart, &TaviButton::Click, this, &FrmMain::startCycle);
-    connect(cmdStop, &TaviButton::Click, this, &FrmMain::stopCycle);
     connect(m_cycle, &DisplayCycle::runningChanged, this, [this](bool running) {
-        cmdStart->setEnabled(!running);
-        cmdStop->setEnabled(running);
+        if (cmdStart) {
+            cmdStart->setEnabled(!running);
+            cmdStop->setEnabled(running);
+        }
         if (m_moreSettings)
             m_moreSettings->setRunning(running);
     });
@@ -101,19 +90,86 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
                 m_settings->setPauseUntil(QDateTime());
         },
         Qt::QueuedConnection);
-    connect(m_settings, &SettingsPanel::whenChanged, m_cycle, &DisplayCycle::onWhenChanged);
-    connect(m_settings, &SettingsPanel::moreSettingsRequested, this, &FrmMain::openMoreSettings);
+    connect(m_settings, &CurrentSettings::whenChanged, m_cycle, &DisplayCycle::onWhenChanged);
     connect(m_flash, &FlashHost::messageHidden, m_cycle, &DisplayCycle::onMessageHidden);
-    connect(m_settings, &SettingsPanel::intervalChanged, m_cycle, &DisplayCycle::onIntervalChanged);
-    connect(m_settings, &SettingsPanel::showTimeChanged, m_flash, &FlashHost::onShowTimeChanged);
-    connect(m_settings, &SettingsPanel::kindChosen, this, [this] {
+    connect(m_settings, &CurrentSettings::intervalChanged, m_cycle,
+            &DisplayCycle::onIntervalChanged);
+    connect(m_settings, &CurrentSettings::showTimeChanged, m_flash, &FlashHost::onShowTimeChanged);
+    connect(m_settings, &CurrentSettings::kindChosen, this, [this] {
         if (m_cycle->switchKind())
             m_settings->SaveSettings();
     });
-    connect(m_settings, &SettingsPanel::startUpClicked, this, &FrmMain::onStartUpClicked);
     buildShell();
     setWhenSources(*new SystemWallClock(this), *makeSystemDesktop(this));
     m_flash->setCompositor(*makeSystemCompositor(this));
+}
+
+void FrmMain::setVisible(bool visible)
+{
+    if (visible)
+        buildWindow();
+    QWidget::setVisible(visible);
+}
+
+void FrmMain::buildWindow()
+{
+    if (isBuilt())
+        return;
+    // Made in this order, which is the order Tab goes through them.
+    OrlaFrames1 = OrlaFramesInstances::makeButtonColumnFrame(this);
+    OrlaFrames2 = OrlaFramesInstances::makeSettingsFrame(this);
+    m_kindPanels->build();
+    // The column of command buttons, top to bottom. Tab goes from Edit to the settings panel and
+    // then on to Help: the panel is made between them.
+    struct Command
+    {
+        TaviButton *FrmMain::*button;
+        const char16_t *name;
+        const char16_t *caption;
+        CommandIcon icon;
+        int top;
+    };
+    static constexpr std::array<Command, 6> Commands = {{
+        {&FrmMain::cmdStart, u"cmdStart", u"Start", CommandIcon::Start, 240},
+        {&FrmMain::cmdStop, u"cmdStop", u"Stop", CommandIcon::Stop, 960},
+        {&FrmMain::tavibutton9, u"tavibutton9", u"Edit", CommandIcon::Edit, 1800},
+        {&FrmMain::cmdHelp, u"cmdHelp", u"Help", CommandIcon::Help, 2520},
+        {&FrmMain::cmdAbout, u"cmdAbout", u"About", CommandIcon::About, 3240},
+        {&FrmMain::cmeExit, u"cmeExit", u"Exit", CommandIcon::Exit, 3960},
+    }};
+    for (std::size_t i = 0; i < Commands.size(); ++i) {
+        const Command &command = Commands.at(i);
+        if (i == 3) {
+            m_settingsPanel = new SettingsPanel(*m_settings, *m_context.prompter, OrlaFrames2);
+            m_settingsPanel->setObjectName(QStringLiteral("settingsPanel"));
+            m_settingsPanel->setGeometry(OrlaFrames2->rect());
+        }
+        this->*command.button = makeButton(OrlaFrames1, QString::fromUtf16(command.name),
+                                           QString::fromUtf16(command.caption), command.icon,
+                                           twipsRect(240, command.top, 1530, 495));
+    }
+    const bool running = m_cycle->isRunning();
+    cmdStart->setEnabled(!running);
+    cmdStop->setEnabled(running);
+
+    connect(tavibutton9, &TaviButton::Click, this, &FrmMain::openEditor);
+    connect(cmdStart, &TaviButton::Click, this, &FrmMain::startCycle);
+    connect(cmdStop, &TaviButton::Click, this, &FrmMain::stopCycle);
+    connect(cmdHelp, &TaviButton::Click, this, &FrmMain::onHelpClicked);
+    connect(cmdAbout, &TaviButton::Click, this, &FrmMain::onAboutClicked);
+    connect(cmeExit, &TaviButton::Click, this, &FrmMain::exitProgram);
+    connect(m_settingsPanel, &SettingsPanel::moreSettingsRequested, this,
+            &FrmMain::openMoreSettings);
+    connect(m_settingsPanel, &SettingsPanel::startUpClicked, this, &FrmMain::onStartUpClicked);
+    if (m_startedUp)
+        fillKindLists();
+}
+
+void FrmMain::fillKindLists()
+{
+    m_kindPanels->fillLists();
+    m_kindPanels->selectFirstEmphasisCategory();
+    m_kindPanels->restoreTicks();
 }
 
 void FrmMain::setWhenSources(WallClock &clock, DesktopState &desktop)
@@ -128,15 +184,6 @@ void FrmMain::buildShell()
     // Drawn once, for the window and the notification area.
     const QIcon icon = programIcon();
     setWindowIcon(icon);
-    cmdHelp = makeButton(OrlaFrames1, QStringLiteral("cmdHelp"), QStringLiteral("Help"),
-                         CommandIcon::Help, twipsRect(240, 2520, 1530, 495));
-    cmdAbout = makeButton(OrlaFrames1, QStringLiteral("cmdAbout"), QStringLiteral("About"),
-                          CommandIcon::About, twipsRect(240, 3240, 1530, 495));
-    cmeExit = makeButton(OrlaFrames1, QStringLiteral("cmeExit"), QStringLiteral("Exit"),
-                         CommandIcon::Exit, twipsRect(240, 3960, 1530, 495));
-    connect(cmdHelp, &TaviButton::Click, this, &FrmMain::onHelpClicked);
-    connect(cmdAbout, &TaviButton::Click, this, &FrmMain::onAboutClicked);
-    connect(cmeExit, &TaviButton::Click, this, &FrmMain::exitProgram);
 
     TrayIcon1 = new TrayIcon(this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
@@ -254,7 +301,7 @@ void FrmMain::resumeCycle()
 void FrmMain::openMoreSettings()
 {
     if (!m_moreSettings) {
-        m_moreSettings = new MoreSettingsDialog(*m_settings, this);
+        m_moreSettings = new MoreSettingsDialog(*m_settings, *m_context.prompter, this);
         m_moreSettings->setAttribute(Qt::WA_DeleteOnClose);
         m_moreSettings->setClock([this] { return now(); });
         m_moreSettings->setRunning(m_cycle->isRunning());
@@ -377,12 +424,13 @@ void FrmMain::startUp()
     AtomicFile::removeStaleTemporaries(m_context.startupFolder, started);
 
     TrayIcon1->setTray(true);
-    m_kindPanels->fillLists();
     m_settings->LoadSettings();
-    m_kindPanels->selectFirstEmphasisCategory();
-    m_kindPanels->restoreTicks();
+    m_startedUp = true;
+    if (isBuilt())
+        fillKindLists();
     if (m_settings->autoStart() == QStringLiteral("On")) {
-        // The entry is written again, then the display starts and the window stays hidden.
+        // The entry is written again, then the display starts; the window is made when it is
+        // first opened.
         onStartUpClicked(true);
         m_cycle->start();
         hideToTray();

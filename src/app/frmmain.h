@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QTabBar;
 class SettingsPanel;
+class CurrentSettings;
 class TaviButton;
 class TrayIcon;
 class WallClock;
@@ -28,7 +29,9 @@ struct PauseLength;
 
 // The main window: the command buttons, the three kind panels behind the tab strip, the settings
 // panel and the display cycle they drive, and the notification icon it hides to. The cycle reads
-// the ticks of the panels' category lists.
+// the ticks of the panels' category lists and the settings in force. The window's controls are
+// made when it is first shown: a program started with the desktop works from the notification
+// area without them until the window is opened.
 class FrmMain final : public QWidget
 {
     Q_OBJECT
@@ -37,13 +40,16 @@ public:
     explicit FrmMain(const AppContext &context, QWidget *parent = nullptr);
     ~FrmMain() override;
 
-    // The start-up sequence: the icon in the notification area, the category lists, the settings,
-    // the first Emphasis category selected, the ticks restored; then, with the
-    // start-with-the-desktop setting on, the display started and the window hidden, otherwise the
-    // window shown.
+    // The start-up sequence: the icon in the notification area, the settings; then, with the
+    // start-with-the-desktop setting on, the display started and the window left unmade, otherwise
+    // the window shown with its category lists filled, the first Emphasis category selected and
+    // the ticks restored.
     void startUp();
 
     KindPanels &kindPanels() const { return *m_kindPanels; }
+    // Whether the window's controls have been made.
+    bool isBuilt() const { return OrlaFrames1 != nullptr; }
+    void setVisible(bool visible) override;
 
     // Brings the window back in its normal state, in front.
     void restore();
@@ -70,7 +76,7 @@ public:
     QMenu &trayMenu() const { return *mnuFile; }
     DisplayCycle &cycle() const { return *m_cycle; }
     FlashHost &flash() const { return *m_flash; }
-    SettingsPanel &settingsPanel() const { return *m_settings; }
+    CurrentSettings &settings() const { return *m_settings; }
 
     // Tests decide whether there is a notification area and what ending the program does.
     void setTrayAvailable(std::function<bool()> available);
@@ -83,6 +89,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The controls of the window, once; then, after start-up, the lists filled.
+    void buildWindow();
+    void fillKindLists();
     void buildShell();
     void openAddCategory();
     void openAddMessage();
@@ -107,7 +116,8 @@ private:
     TaviButton *cmdHelp = nullptr;
     TaviButton *cmdAbout = nullptr;
     TaviButton *cmeExit = nullptr;
-    SettingsPanel *m_settings = nullptr;
+    CurrentSettings *m_settings = nullptr;
+    SettingsPanel *m_settingsPanel = nullptr;
     FlashHost *m_flash = nullptr;
     DisplayCycle *m_cycle = nullptr;
     TrayIcon *TrayIcon1 = nullptr;
@@ -123,5 +133,6 @@ private:
     QAction *mnuExit = nullptr;
     WallClock *m_clock = nullptr;
     DesktopState *m_desktop = nullptr;
+    bool m_startedUp = false;
     QPointer<MoreSettingsDialog> m_moreSettings;
 };

@@ -139,17 +139,11 @@ void FrmEditText::lstDirClick()
 
 void FrmEditText::fillCategories(MessageKind kind)
 {
-    const QStringList names =
-        LibraryFolders::listCategories(LibraryPaths::kindFolder(m_context.documentsFolder, kind));
-    QStringList shown;
-    shown.reserve(names.size());
-    for (const QString &name : names)
-        shown.append(FileSystem::displayName(name));
-    // Sorted once, then filled in one go.
-    const QList<qsizetype> order = SortedList::order(shown);
-    for (const qsizetype i : order) {
-        auto *item = new QListWidgetItem(shown.at(i));
-        item->setData(CategoryNameRole, names.at(i));
+    const QStringList names = LibraryFolders::listCategoriesInListOrder(
+        LibraryPaths::kindFolder(m_context.documentsFolder, kind));
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(FileSystem::displayName(name));
+        item->setData(CategoryNameRole, name);
         lstCat->addItem(item);
     }
 }

@@ -55,6 +55,27 @@ QString text(const char16_t *name)
     return QString::fromUtf16(name);
 }
 
+// What a box about listing a kind's categories, or restoring its ticks, says at its end.
+QString listingSuffix(MessageKind kind)
+{
+    return QStringLiteral(") in procedure %1 of Form frmSettings")
+        .arg(text(namesOf(kind).listingProcedure));
+}
+
+QString restoringSuffix(MessageKind kind)
+{
+    return QStringLiteral(") in procedure %1 of Form frmMain")
+        .arg(text(namesOf(kind).restoringProcedure));
+}
+
+// The names the kind's tick file ticks; a kind whose ticks were never changed has no tick file.
+QSet<QString> tickedOnDisk(const QString &documents, MessageKind kind)
+{
+    const QStringList ticked = LibraryFiles::tickNames(
+        LibraryFiles::readExistingLines(LibraryPaths::tickFile(documents, kind)));
+    return QSet<QString>(ticked.cbegin(), ticked.cend());
+}
+
 QListWidget *makeList(QWidget *parent, const QString &name, QRect place)
 {
     auto *list = new QListWidget(parent);
@@ -132,24 +153,17 @@ void KindPanel::Getdir()
 {
     m_categories->clear();
     m_unreadable.clear();
-    const QString suffix = QStringLiteral(") in procedure %1 of Form frmSettings")
-                               .arg(text(namesOf(m_kind).listingProcedure));
-    reportAndStop(*m_context.prompter, suffix, [this] {
-        const QStringList names = LibraryFolders::listCategories(kindFolder());
+    reportAndStop(*m_context.prompter, listingSuffix(m_kind), [this] {
+        const QStringList names = LibraryFolders::listCategoriesInListOrder(kindFolder());
         QStringList shown;
         shown.reserve(names.size());
         for (const QString &name : names)
             shown.append(FileSystem::displayName(name));
-        // Sorted once, then filled in one go.
-        const QList<qsizetype> order = SortedList::order(shown);
-        QStringList sortedShown;
-        sortedShown.reserve(order.size());
-        for (const qsizetype i : order)
-            sortedShown.append(shown.at(i));
+        // Filled in one go.
         const QScopedValueRollback filling(m_filling, true);
-        m_categories->addItems(sortedShown);
+        m_categories->addItems(shown);
         for (int row = 0; row < m_categories->count(); ++row)
-            makeCategoryEntry(m_categories->item(row), names.at(order.at(row)));
+            makeCategoryEntry(m_categories->item(row), names.at(row));
     });
 }
 
@@ -163,13 +177,8 @@ void KindPanel::makeCategoryEntry(QListWidgetItem *item, const QString &name)
 int KindPanel::CheckedList()
 {
     int restored = 0;
-    const QString suffix = QStringLiteral(") in procedure %1 of Form frmMain")
-                               .arg(text(namesOf(m_kind).restoringProcedure));
-    reportAndStop(*m_context.prompter, suffix, [this, &restored] {
-        // A kind whose ticks were never changed has no tick file: nothing is ticked.
-        const QStringList ticked = LibraryFiles::tickNames(LibraryFiles::readExistingLines(
-            LibraryPaths::tickFile(m_context.documentsFolder, m_kind)));
-        const QSet<QString> names(ticked.cbegin(), ticked.cend());
+    reportAndStop(*m_context.prompter, restoringSuffix(m_kind), [this, &restored] {
+        const QSet<QString> names = tickedOnDisk(m_context.documentsFolder, m_kind);
         // The file already says what is restored: restoring writes nothing.
         m_filling = true;
         for (int row = 0; row < m_categories->count(); ++row) {
@@ -308,6 +317,23 @@ bool KindPanel::saveTicks()
     LibraryFiles::ReplaceLibraryFile(*m_context.prompter, LibraryFiles::tickText(entries), path,
                                      LibraryPaths::root(m_context.documentsFolder));
     return true;
+}
+
+QList<LibraryFiles::TickEntry> KindPanel::entriesOnDisk(const AppContext &context, MessageKind kind)
+{
+    QStringList names;
+    reportAndStop(*context.prompter, listingSuffix(kind), [&] {
+        names = LibraryFolders::listCategoriesInListOrder(
+            LibraryPaths::kindFolder(context.documentsFolder, kind));
+    });
+    QSet<QString> ticked;
+    reportAndStop(*context.prompter, restoringSuffix(kind),
+                  [&] { ticked = tickedOnDisk(context.documentsFolder, kind); });
+    QList<LibraryFiles::TickEntry> entries;
+    entries.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        entries.append({name, ticked.contains(name)});
+    return entries;
 }
 
 QList<LibraryFiles::TickEntry> KindPanel::tickEntries() const

@@ -39,6 +39,10 @@ public:
 
     // The categories in list order with their ticks.
     QList<LibraryFiles::TickEntry> tickEntries() const;
+    // The same as a panel of the kind made now would give after filling its list and restoring
+    // its ticks, without making one; a failure is told as the panel tells it.
+    static QList<LibraryFiles::TickEntry> entriesOnDisk(const AppContext &context,
+                                                        MessageKind kind);
     // The selected category's name; empty when none is selected.
     QString selectedCategory() const;
     QStringList messages() const;

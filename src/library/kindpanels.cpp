@@ -22,10 +22,16 @@ KindPanels::KindPanels(const AppContext &context, QWidget *window)
     : QObject(window)
     , m_context(context)
     , m_window(window)
-    , TabStrip1(new QTabBar(window))
-    , lblCat(new QLabel(QStringLiteral("0"), window))
 {
     setObjectName(QStringLiteral("kindPanels"));
+}
+
+void KindPanels::build()
+{
+    if (isBuilt())
+        return;
+    TabStrip1 = new QTabBar(m_window);
+    lblCat = new QLabel(QStringLiteral("0"), m_window);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setGeometry(twipsRect(2400, 120, 6495, 4695));
     TabStrip1->setDrawBase(false);
@@ -33,12 +39,17 @@ KindPanels::KindPanels(const AppContext &context, QWidget *window)
         TabStrip1->addTab(QString::fromUtf16(kindInfo(kind).tabCaption));
     lblCat->setObjectName(QStringLiteral("lblCat"));
     lblCat->hide();
+    // From now on the panels are what the display reads.
+    m_onDisk = {};
     make(0);
     connect(TabStrip1, &QTabBar::currentChanged, this, &KindPanels::tabSwitch);
 }
 
 KindPanel &KindPanels::make(std::size_t index)
 {
+    if (KindPanel *made = m_panels.at(index))
+        return *made;
+    build();
     if (KindPanel *made = m_panels.at(index))
         return *made;
     MessageKind kind = MessageKind::Emphasis;
@@ -105,6 +116,7 @@ bool KindPanels::isMade(MessageKind kind) const
 
 KindPanel &KindPanels::currentPanel() const
 {
+    const_cast<KindPanels *>(this)->build();
     MessageKind kind = MessageKind::Emphasis;
     kindFromIndex(lblCat->text().toInt(), &kind);
     return panel(kind);
@@ -135,7 +147,14 @@ void KindPanels::restoreTicks()
 
 QList<LibraryFiles::TickEntry> KindPanels::categories(MessageKind kind) const
 {
-    return panel(kind).tickEntries();
+    if (isBuilt())
+        return panel(kind).tickEntries();
+    // Read once, as a panel reads its list once; only a panel changes the ticks.
+    std::optional<QList<LibraryFiles::TickEntry>> &onDisk =
+        m_onDisk.at(static_cast<std::size_t>(kindIndex(kind)));
+    if (!onDisk)
+        onDisk = KindPanel::entriesOnDisk(m_context, kind);
+    return *onDisk;
 }
 
 void KindPanels::tabSwitch(int index)

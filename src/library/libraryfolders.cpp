@@ -1,6 +1,7 @@
 #include "libraryfolders.h"
 
 #include "librarypaths.h"
+#include "sortedlist.h"
 
 #include "platform/atomicfile.h"
 #include "platform/filesystem.h"
@@ -24,6 +25,21 @@ QStringList listCategories(const QString &kindFolder)
     QStringList names = FileSystem::folderNames(kindFolder);
     names.removeIf(isHidden);
     return names;
+}
+
+QStringList listCategoriesInListOrder(const QString &kindFolder)
+{
+    const QStringList names = listCategories(kindFolder);
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString &name : names)
+        shown.append(FileSystem::displayName(name));
+    // Sorted once, by one collator.
+    QStringList ordered;
+    ordered.reserve(names.size());
+    for (const qsizetype i : SortedList::order(shown))
+        ordered.append(names.at(i));
+    return ordered;
 }
 
 bool createFolderWithParents(const QString &path)

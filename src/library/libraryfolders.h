@@ -14,6 +14,9 @@ namespace LibraryFolders {
 // entries and files are left out. A missing kind folder has no categories. Throws SunveilError
 // when the folder exists but cannot be read.
 QStringList listCategories(const QString &kindFolder);
+// The same names in the order the category lists show them: alphabetical by the name shown,
+// without regard to case.
+QStringList listCategoriesInListOrder(const QString &kindFolder);
 
 // Makes the folder together with every missing folder above it. False when the path exists
 // already or cannot be made.

@@ -7,7 +7,8 @@
 #include "look/fonts.h"
 #include "platform/colorvalue.h"
 #include "platform/numbertext.h"
-#include "settings/settingspanel.h"
+#include "platform/prompter.h"
+#include "settings/currentsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,9 +74,11 @@ void paintSwatch(QLabel *swatch, quint32 value)
 
 } // namespace
 
-MoreSettingsDialog::MoreSettingsDialog(SettingsPanel &panel, QWidget *parent)
+MoreSettingsDialog::MoreSettingsDialog(CurrentSettings &settings, Prompter &prompter,
+                                       QWidget *parent)
     : QDialog(parent)
-    , m_panel(panel)
+    , m_settings(settings)
+    , m_prompter(prompter)
     , m_pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("frmMoreSettings"));
@@ -97,16 +100,16 @@ MoreSettingsDialog::MoreSettingsDialog(SettingsPanel &panel, QWidget *parent)
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
 
-    showSettings(m_panel.whenSettings());
-    connect(&m_panel, &SettingsPanel::whenChanged, this,
-            [this] { showSettings(m_panel.whenSettings()); });
-    showLook(m_panel.showSettings());
-    connect(&m_panel, &SettingsPanel::showChanged, this,
-            [this] { showLook(m_panel.showSettings()); });
-    connect(&m_panel, &SettingsPanel::lettersChanged, this, &MoreSettingsDialog::showPreview);
+    showSettings(m_settings.whenSettings());
+    connect(&m_settings, &CurrentSettings::whenChanged, this,
+            [this] { showSettings(m_settings.whenSettings()); });
+    showLook(m_settings.showSettings());
+    connect(&m_settings, &CurrentSettings::showChanged, this,
+            [this] { showLook(m_settings.showSettings()); });
+    connect(&m_settings, &CurrentSettings::lettersChanged, this, &MoreSettingsDialog::showPreview);
     // Screens plugged in or taken away while the dialog is open are offered, or no longer.
     const auto screensChanged = [this] {
-        fillScreens(m_panel.showSettings());
+        fillScreens(m_settings.showSettings());
     };
     connect(qGuiApp, &QGuiApplication::screenAdded, this, screensChanged);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, screensChanged, Qt::QueuedConnection);
@@ -214,13 +217,13 @@ QWidget *MoreSettingsDialog::buildWhenPage()
 void MoreSettingsDialog::setRunning(bool running)
 {
     m_running = running;
-    showPause(m_panel.whenSettings().pauseUntil);
+    showPause(m_settings.whenSettings().pauseUntil);
 }
 
 void MoreSettingsDialog::setClock(std::function<QDateTime()> now)
 {
     m_now = std::move(now);
-    showPause(m_panel.whenSettings().pauseUntil);
+    showPause(m_settings.whenSettings().pauseUntil);
 }
 
 void MoreSettingsDialog::showPause(const QDateTime &until)
@@ -268,7 +271,7 @@ void MoreSettingsDialog::apply()
 {
     if (m_showing)
         return;
-    WhenSettings when = m_panel.whenSettings();
+    WhenSettings when = m_settings.whenSettings();
     when.quietFrom = chkQuietHours->isChecked() ? timQuietFrom->time() : QTime();
     when.quietTo = chkQuietHours->isChecked() ? timQuietTo->time() : QTime();
     quint8 days = 0;
@@ -277,11 +280,11 @@ void MoreSettingsDialog::apply()
             days |= quint8(1u << day);
     }
     // Messages show on one day at least: the last day unticked stays ticked.
-    when.showDays = days != 0 ? days : m_panel.whenSettings().showDays;
+    when.showDays = days != 0 ? days : m_settings.whenSettings().showDays;
     when.holdBackFullScreen = chkHoldBackFullScreen->isChecked();
     when.holdBackIdleMinutes = chkHoldBackIdle->isChecked() ? spnHoldBackIdleMinutes->value() : 0;
-    m_panel.setWhenSettings(when);
-    showSettings(m_panel.whenSettings());
+    m_settings.setWhenSettings(when);
+    showSettings(m_settings.whenSettings());
 }
 
 QWidget *MoreSettingsDialog::buildShowPage()
@@ -396,14 +399,14 @@ void MoreSettingsDialog::showLook(const ShowSettings &show)
 
 void MoreSettingsDialog::showPreview()
 {
-    const ShowSettings show = m_panel.showSettings();
+    const ShowSettings show = m_settings.showSettings();
     LetterPreview::Look look;
     look.text = QStringLiteral("Sunveil");
     // The panel's font, at most as large as the preview holds.
-    look.font = QFont(m_panel.fontName());
-    const double size = NumberText::toNumber(m_panel.fontSizeText()).value_or(17);
+    look.font = QFont(m_settings.fontName());
+    const double size = NumberText::toNumber(m_settings.fontSizeText()).value_or(17);
     look.font.setPointSizeF(std::clamp(size, 6.0, 26.0));
-    look.colors = {ColorValue::toColor(m_panel.color()), ColorValue::toColor(show.outlineColor),
+    look.colors = {ColorValue::toColor(m_settings.color()), ColorValue::toColor(show.outlineColor),
                    ColorValue::toColor(show.shadowColor)};
     look.outline = show.outline;
     look.shadow = show.shadow;
@@ -414,7 +417,7 @@ void MoreSettingsDialog::applyLook()
 {
     if (m_showing)
         return;
-    ShowSettings show = m_panel.showSettings();
+    ShowSettings show = m_settings.showSettings();
     show.outline = spnOutline->value();
     show.shadow = spnShadow->value();
     show.fadeMs = spnFadeMs->value();
@@ -431,17 +434,17 @@ void MoreSettingsDialog::applyLook()
         show.screenName = screen;
     }
     show.order = ShowSettings::Order(cmbOrder->currentData().toInt());
-    m_panel.setShowSettings(show);
+    m_settings.setShowSettings(show);
 }
 
 void MoreSettingsDialog::chooseColor(quint32 ShowSettings::*color)
 {
-    ShowSettings show = m_panel.showSettings();
-    const std::optional<quint32> chosen = m_panel.chooseColorFrom(show.*color);
+    ShowSettings show = m_settings.showSettings();
+    const std::optional<quint32> chosen = m_prompter.chooseColor(show.*color);
     if (!chosen)
         return;
-    show.*color = *chosen;
-    m_panel.setShowSettings(show);
+    show.*color = *chosen & 0xffffff;
+    m_settings.setShowSettings(show);
 }
 
 bool MoreSettingsDialog::eventFilter(QObject *watched, QEvent *event)

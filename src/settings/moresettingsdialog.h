@@ -17,19 +17,20 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTimeEdit;
-class SettingsPanel;
+class CurrentSettings;
+class Prompter;
 class TaviButton;
 
 // The settings that do not fit into the settings panel, one page each: when messages may show
 // (a pause, quiet hours, the days they show on, what holds them back) and how they show (outline,
 // shadow, fade, screen and order, with a preview of the letters). Every change is saved at once,
-// through the settings panel, like every other setting.
+// like every other setting.
 class MoreSettingsDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit MoreSettingsDialog(SettingsPanel &panel, QWidget *parent = nullptr);
+    MoreSettingsDialog(CurrentSettings &settings, Prompter &prompter, QWidget *parent = nullptr);
 
     QTabWidget &pages() const { return *m_pages; }
     // Whether the display runs: only a running display can be paused.
@@ -57,7 +58,8 @@ private:
     void showPreview();
     void chooseColor(quint32 ShowSettings::*color);
 
-    SettingsPanel &m_panel;
+    CurrentSettings &m_settings;
+    Prompter &m_prompter;
     bool m_showing = false;
     bool m_running = false;
     std::function<QDateTime()> m_now = [] {

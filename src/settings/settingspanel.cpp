@@ -19,9 +19,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
-#include <limits>
+#include <tuple>
 
 namespace {
 
@@ -60,18 +60,18 @@ QString oneLine(const QString &text)
     return line;
 }
 
-QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text, QRect place)
+QLineEdit *makeBox(QWidget *parent, const QString &name, QRect place)
 {
-    auto *box = new QLineEdit(text, parent);
+    auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
     return box;
 }
 
-UpDown *makeUpDown(QWidget *parent, const QString &name, int minimum, int maximum, int value,
+UpDown *makeUpDown(QWidget *parent, const QString &name, const CurrentSettings::Number &number,
                    QRect place)
 {
-    auto *upDown = new UpDown(minimum, maximum, value, parent);
+    auto *upDown = new UpDown(number.minimum, number.maximum, number.value, parent);
     upDown->setObjectName(name);
     upDown->setGeometry(place);
     return upDown;
@@ -79,13 +79,14 @@ UpDown *makeUpDown(QWidget *parent, const QString &name, int minimum, int maximu
 
 } // namespace
 
-SettingsPanel::SettingsPanel(const AppContext &context, QWidget *parent)
+SettingsPanel::SettingsPanel(CurrentSettings &settings, Prompter &prompter, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
-    , m_file(context.settingsFile)
+    , m_settings(settings)
+    , m_prompter(prompter)
 {
     setFont(panelFont());
     buildControls();
+    showSettings();
     connectControls();
 }
 
@@ -108,7 +109,6 @@ void SettingsPanel::buildControls()
         option->setGeometry(twipsRect(480, 360 + 360 * i, 3135, 255));
         OptionShowText.at(std::size_t(i)) = option;
     }
-    OptionShowText[0]->setChecked(true);
 
     placeLabel(this, QStringLiteral("lblCaption(6)"), QStringLiteral("Location Messages:"),
                twipsRect(4560, 360, 1575, 255));
@@ -141,30 +141,26 @@ void SettingsPanel::buildControls()
     lblColor->setAutoFillBackground(true);
     lblColor->setCursor(Qt::PointingHandCursor);
     lblColor->installEventFilter(this);
-    setColor(m_color);
 
     placeLabel(this, QStringLiteral("lblCaption(10)"), QStringLiteral("Font size:"),
                twipsRect(6720, 1080, 855, 255));
-    UpFontSize =
-        makeUpDown(this, QStringLiteral("UpFontSize"), 1, 100, 17, twipsRect(7560, 1065, 255, 300));
-    txtFontSize = makeBox(this, QStringLiteral("txtFontSize"), QStringLiteral("17"),
-                          twipsRect(7800, 1080, 495, 285));
+    UpFontSize = makeUpDown(this, QStringLiteral("UpFontSize"), m_settings.fontSize(),
+                            twipsRect(7560, 1065, 255, 300));
+    txtFontSize = makeBox(this, QStringLiteral("txtFontSize"), twipsRect(7800, 1080, 495, 285));
 
     placeLabel(this, QStringLiteral("lblCaption(2)"), QStringLiteral("Display messages every"),
                twipsRect(480, 1680, 1935, 255));
-    UpInvertal = makeUpDown(this, QStringLiteral("UpInvertal"), 1, 1000, 60,
+    UpInvertal = makeUpDown(this, QStringLiteral("UpInvertal"), m_settings.interval(),
                             twipsRect(2520, 1665, 255, 300));
-    txtInvertal = makeBox(this, QStringLiteral("txtInvertal"), QStringLiteral("60"),
-                          twipsRect(2760, 1680, 495, 285));
+    txtInvertal = makeBox(this, QStringLiteral("txtInvertal"), twipsRect(2760, 1680, 495, 285));
     placeLabel(this, QStringLiteral("lblCaption(3)"), QStringLiteral("seconds"),
                twipsRect(3360, 1680, 735, 255));
 
     placeLabel(this, QStringLiteral("lblCaption(4)"), QStringLiteral("Display messages for"),
                twipsRect(480, 2040, 1815, 255));
-    UpShowTime =
-        makeUpDown(this, QStringLiteral("UpShowTime"), 1, 100, 10, twipsRect(2520, 2025, 255, 300));
-    txtShowTime = makeBox(this, QStringLiteral("txtShowTime"), QStringLiteral("10"),
-                          twipsRect(2760, 2040, 495, 285));
+    UpShowTime = makeUpDown(this, QStringLiteral("UpShowTime"), m_settings.showTime(),
+                            twipsRect(2520, 2025, 255, 300));
+    txtShowTime = makeBox(this, QStringLiteral("txtShowTime"), twipsRect(2760, 2040, 495, 285));
     placeLabel(this, QStringLiteral("lblCaption(5)"), QStringLiteral("seconds"),
                twipsRect(3360, 2040, 735, 255));
 
@@ -180,32 +176,33 @@ void SettingsPanel::buildControls()
 
 void SettingsPanel::connectControls()
 {
-    for (QRadioButton *option : OptionShowText) {
-        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && !m_loading)
-                emit kindChosen();
-        });
+    for (int i = 0; i < 3; ++i) {
+        connect(OptionShowText.at(std::size_t(i)), &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    MessageKind kind = MessageKind::Emphasis;
+                    if (on && kindFromIndex(i, &kind))
+                        m_settings.chooseDisplayKind(kind);
+                });
     }
-    connect(cmbLocation, &QComboBox::currentIndexChanged, this, &SettingsPanel::SaveSettings);
+    connect(cmbLocation, &QComboBox::currentIndexChanged, &m_settings,
+            &CurrentSettings::setLocation);
 
-    const auto pair = [this](QLineEdit *box, UpDown *upDown, void (SettingsPanel::*changed)()) {
-        connect(box, &QLineEdit::textChanged, this, [this, box, upDown, changed] {
-            onBoxChanged(box, upDown);
-            if (changed)
-                emit(this->*changed)();
-        });
-        connect(upDown, &UpDown::valueChanged, box,
-                [box](int value) { box->setText(QString::number(value)); });
+    const auto pair = [this](QLineEdit *box, UpDown *upDown,
+                             void (CurrentSettings::*take)(const QString &)) {
+        connect(box, &QLineEdit::textChanged, this, [this, box, take] { onBoxChanged(box, take); });
+        connect(upDown, &UpDown::valueChanged, this,
+                [this, take](int value) { (m_settings.*take)(QString::number(value)); });
     };
-    pair(txtShowTime, UpShowTime, &SettingsPanel::showTimeChanged);
-    pair(txtInvertal, UpInvertal, &SettingsPanel::intervalChanged);
-    pair(txtFontSize, UpFontSize, &SettingsPanel::lettersChanged);
+    pair(txtShowTime, UpShowTime, &CurrentSettings::setShowTimeText);
+    pair(txtInvertal, UpInvertal, &CurrentSettings::setIntervalText);
+    pair(txtFontSize, UpFontSize, &CurrentSettings::setFontSizeText);
 
+    connect(&m_settings, &CurrentSettings::changed, this, &SettingsPanel::showSettings);
     connect(CheckStartUp, &QCheckBox::clicked, this, &SettingsPanel::startUpClicked);
     connect(cmdMoreSettings, &TaviButton::Click, this, &SettingsPanel::moreSettingsRequested);
 }
 
-void SettingsPanel::onBoxChanged(QLineEdit *box, UpDown *upDown)
+void SettingsPanel::onBoxChanged(QLineEdit *box, void (CurrentSettings::*take)(const QString &))
 {
     // A value is one line of the settings file: line breaks pasted into a box become spaces
     // before the text is shown or saved. Setting the clean text comes back here.
@@ -216,154 +213,28 @@ void SettingsPanel::onBoxChanged(QLineEdit *box, UpDown *upDown)
         box->setCursorPosition(std::min(cursor, int(clean.size())));
         return;
     }
-    // The up-down follows the box when the box holds a whole number in its range; the box's text
-    // is kept as typed either way.
-    const std::optional<qint64> value =
-        NumberText::toWholeNumber(box->text(), upDown->minimum(), upDown->maximum());
-    if (value)
-        upDown->setValue(int(*value));
-    SaveSettings();
+    (m_settings.*take)(clean);
 }
 
-MessageKind SettingsPanel::displayKind() const
+void SettingsPanel::showSettings()
 {
-    MessageKind kind = MessageKind::Emphasis;
-    for (int i = 0; i < 3; ++i) {
-        if (OptionShowText.at(std::size_t(i))->isChecked())
-            kindFromIndex(i, &kind);
-    }
-    return kind;
-}
-
-QString SettingsPanel::intervalText() const
-{
-    return txtInvertal->text();
-}
-
-QString SettingsPanel::showTimeText() const
-{
-    return txtShowTime->text();
-}
-
-QString SettingsPanel::fontName() const
-{
-    return lblFont->text();
-}
-
-QString SettingsPanel::fontSizeText() const
-{
-    return txtFontSize->text();
-}
-
-int SettingsPanel::location() const
-{
-    return cmbLocation->currentIndex();
-}
-
-void SettingsPanel::setAutoStart(const QString &state)
-{
-    m_autoStart = state;
-    CheckStartUp->setChecked(state == QStringLiteral("On"));
-}
-
-void SettingsPanel::setWhenSettings(const WhenSettings &when)
-{
-    if (when == m_when)
-        return;
-    m_when = when;
-    SaveSettings();
-    emit whenChanged();
-}
-
-void SettingsPanel::setPauseUntil(const QDateTime &until)
-{
-    WhenSettings when = m_when;
-    when.pauseUntil = until;
-    setWhenSettings(when);
-}
-
-void SettingsPanel::setShowSettings(const ShowSettings &show)
-{
-    if (show == m_show)
-        return;
-    m_show = show;
-    SaveSettings();
-    emit showChanged();
-}
-
-std::optional<quint32> SettingsPanel::chooseColorFrom(quint32 initial) const
-{
-    const std::optional<quint32> chosen = m_context.prompter->chooseColor(initial);
-    if (!chosen)
-        return std::nullopt;
-    return *chosen & 0xffffff;
-}
-
-void SettingsPanel::setColor(quint32 value)
-{
-    m_color = value;
+    OptionShowText.at(std::size_t(kindIndex(m_settings.displayKind())))->setChecked(true);
+    cmbLocation->setCurrentIndex(m_settings.location());
+    lblFont->setText(m_settings.fontName());
     QPalette palette = lblColor->palette();
-    palette.setColor(QPalette::Window, ColorValue::toColor(value));
+    palette.setColor(QPalette::Window, ColorValue::toColor(m_settings.color()));
     lblColor->setPalette(palette);
-    emit lettersChanged();
-}
-
-void SettingsPanel::SaveSettings()
-{
-    // What is being loaded is what the file says already.
-    if (m_loading)
-        return;
-    SettingsValues values;
-    values.showTime = txtShowTime->text();
-    values.invertal = txtInvertal->text();
-    values.color = QString::number(m_color);
-    values.font = lblFont->text();
-    values.fontSize = txtFontSize->text();
-    values.location = QString::number(cmbLocation->currentIndex());
-    values.autoStart = m_autoStart;
-    values.options = QString::number(kindIndex(displayKind()));
-    m_when.toFile(values);
-    m_show.toFile(values);
-    m_file.save(values);
-}
-
-void SettingsPanel::LoadSettings()
-{
-    // Every key is read before the first value is applied. Applying a value saves nothing: a
-    // start-up writes nothing it just read, so a start cut short can never leave the file half
-    // written. A key missing from the file keeps the control as it is.
-    const SettingsValues values = m_file.load();
-    const QScopedValueRollback loading(m_loading, true);
-    if (!values.showTime.isNull())
-        txtShowTime->setText(values.showTime);
-    if (!values.invertal.isNull())
-        txtInvertal->setText(values.invertal);
-    if (const auto color = NumberText::toWholeNumber(values.color, 0, 0xffffff))
-        setColor(quint32(*color));
-    if (!values.font.isNull())
-        lblFont->setText(values.font);
-    if (!values.fontSize.isNull())
-        txtFontSize->setText(values.fontSize);
-    if (const auto location = NumberText::toWholeNumber(values.location, -1, 4))
-        cmbLocation->setCurrentIndex(int(*location));
-    if (!values.autoStart.isNull())
-        setAutoStart(values.autoStart);
-    if (const auto option = NumberText::toWholeNumber(values.options, 0, 2))
-        OptionShowText.at(std::size_t(*option))->setChecked(true);
-    // A value that cannot be read is the default, written cleanly at the next save; so is a pause
-    // that ran out while the program was not running.
-    m_when = WhenSettings::fromFile(values);
-    if (m_when.pauseUntil.isValid() && m_when.pauseUntil <= QDateTime::currentDateTime())
-        m_when.pauseUntil = QDateTime();
-    m_show = ShowSettings::fromFile(values);
-
-    for (const auto &[box, upDown] :
-         {std::pair{txtFontSize, UpFontSize}, std::pair{txtInvertal, UpInvertal},
-          std::pair{txtShowTime, UpShowTime}}) {
-        if (const auto value =
-                NumberText::toWholeNumber(box->text(), upDown->minimum(), upDown->maximum()))
-            upDown->setValue(int(*value));
+    // A box is set only when its text differs, so that the cursor stays where the user typed.
+    for (const auto &[box, upDown, number] :
+         {std::tuple{txtShowTime, UpShowTime, &m_settings.showTime()},
+          std::tuple{txtInvertal, UpInvertal, &m_settings.interval()},
+          std::tuple{txtFontSize, UpFontSize, &m_settings.fontSize()}}) {
+        if (box->text() != number->text)
+            box->setText(number->text);
+        const QSignalBlocker quiet(upDown);
+        upDown->setValue(number->value);
     }
+    CheckStartUp->setChecked(m_settings.autoStart() == QStringLiteral("On"));
 }
 
 bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
@@ -386,24 +257,19 @@ bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsPanel::chooseColor()
 {
-    const std::optional<quint32> chosen = m_context.prompter->chooseColor(m_color);
-    if (!chosen)
-        return;
-    setColor(*chosen & 0xffffff);
-    SaveSettings();
+    if (const std::optional<quint32> chosen = m_prompter.chooseColor(m_settings.color()))
+        m_settings.setColor(*chosen & 0xffffff);
 }
 
 void SettingsPanel::chooseFont()
 {
     // A size box that is not a number presets no size rather than refusing to open the dialog.
-    const double size = NumberText::toNumber(txtFontSize->text()).value_or(0);
+    const double size = NumberText::toNumber(m_settings.fontSizeText()).value_or(0);
     const std::optional<Prompter::FontChoice> chosen =
-        m_context.prompter->chooseFont(lblFont->text(), float(size));
+        m_prompter.chooseFont(m_settings.fontName(), float(size));
     if (!chosen)
         return;
     // Only the name and the size are used; the style stays regular.
-    txtFontSize->setText(QLocale().toString(double(float(chosen->pointSize)), 'g', 7));
-    lblFont->setText(chosen->family);
-    SaveSettings();
-    emit lettersChanged();
+    m_settings.setLetters(chosen->family,
+                          QLocale().toString(double(float(chosen->pointSize)), 'g', 7));
 }

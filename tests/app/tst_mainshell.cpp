@@ -8,8 +8,8 @@
 #include "recordingprompter.h"
 
 #include "platform/startupentry.h"
+#include "settings/currentsettings.h"
 #include "settings/moresettingsdialog.h"
-#include "settings/settingspanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -217,11 +218,32 @@ private slots:
         m_window->startUp();
         QVERIFY(!m_window->isVisible());
         QVERIFY(m_window->trayIcon().Tray());
-        QVERIFY(m_window->findChild<QCheckBox *>(QStringLiteral("CheckStartUp"))->isChecked());
+        QCOMPARE(m_window->settings().autoStart(), QStringLiteral("On"));
         QVERIFY(QFile::exists(m_context.startupFolder +
                               QStringLiteral("/Shortcut to Sunveil.desktop")));
         QCOMPARE(m_window->cycle().state(), DisplayCycle::State::Showing);
         QCOMPARE(m_window->cycle().currentMessage(), QStringLiteral("W1"));
+        // The display read the ticks from disk: the window has no controls yet.
+        QVERIFY(!m_window->isBuilt());
+        QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("TabStrip1")));
+        QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("settingsPanel")));
+
+        // Opened from the notification area, the window is made as a start without the setting
+        // makes it; the display goes on.
+        m_window->trayMenu().findChild<QAction *>(QStringLiteral("mnuShow"))->trigger();
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window->findChild<QCheckBox *>(QStringLiteral("CheckStartUp"))->isChecked());
+        QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("cmdStart"))->isEnabled());
+        QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("cmdStop"))->isEnabled());
+        auto *categories = m_window->findChild<QListWidget *>(QStringLiteral("lstDir"));
+        QCOMPARE(categories->count(), 1);
+        QCOMPARE(categories->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(categories->currentRow(), 0);
+        QCOMPARE(m_window->cycle().state(), DisplayCycle::State::Showing);
+
+        // From now on the display reads the list's ticks.
+        categories->item(0)->setCheckState(Qt::Unchecked);
+        QVERIFY(!m_window->kindPanels().categories(MessageKind::Emphasis).at(0).ticked);
         m_window->cycle().stop();
     }
 
@@ -296,6 +318,7 @@ private slots:
     void missingHelpProgram()
     {
         makeWindow(true);
+        m_window->show();
         QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("cmdHelp")),
                           Qt::LeftButton);
         QCOMPARE(m_prompter.texts(),
@@ -398,7 +421,7 @@ private slots:
         QCOMPARE(commands.run(QStringLiteral("pause"), QStringLiteral("1h")).exitCode, 0);
         startStop->trigger();
         QVERIFY(!m_window->cycle().isRunning());
-        QVERIFY(!m_window->settingsPanel().whenSettings().pauseUntil.isValid());
+        QVERIFY(!m_window->settings().whenSettings().pauseUntil.isValid());
         QVERIFY(!cmdPause->isEnabled());
         QVERIFY(lblPause->text().contains(QStringLiteral("press Start first")));
         QCOMPARE(commands.run(QStringLiteral("status"), QString()).output.section(u'\t', 0, 0),

@@ -33,28 +33,30 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_prompter = RecordingPrompter();
         m_context = Fixtures::context(m_prompter, m_dir->path(), 1000);
-        m_panel = std::make_unique<SettingsPanel>(m_context);
+        m_settings = std::make_unique<CurrentSettings>(m_context.settingsFile);
+        m_panel = std::make_unique<SettingsPanel>(*m_settings, m_prompter);
     }
 
     void cleanup()
     {
         m_panel.reset();
+        m_settings.reset();
         m_dir.reset();
     }
 
     void firstStartKeepsTheInitialSettings()
     {
-        m_panel->LoadSettings();
-        QCOMPARE(m_panel->showTimeText(), QStringLiteral("10"));
-        QCOMPARE(m_panel->intervalText(), QStringLiteral("60"));
-        QCOMPARE(m_panel->fontName(), QStringLiteral("Tahoma"));
-        QCOMPARE(m_panel->fontSizeText(), QStringLiteral("17"));
-        QCOMPARE(m_panel->color(), quint32(0x0000ff));
-        QCOMPARE(m_panel->location(), -1);
-        QCOMPARE(m_panel->displayKind(), MessageKind::Emphasis);
+        m_settings->LoadSettings();
+        QCOMPARE(m_settings->showTimeText(), QStringLiteral("10"));
+        QCOMPARE(m_settings->intervalText(), QStringLiteral("60"));
+        QCOMPARE(m_settings->fontName(), QStringLiteral("Tahoma"));
+        QCOMPARE(m_settings->fontSizeText(), QStringLiteral("17"));
+        QCOMPARE(m_settings->color(), quint32(0x0000ff));
+        QCOMPARE(m_settings->location(), -1);
+        QCOMPARE(m_settings->displayKind(), MessageKind::Emphasis);
         // Loading writes nothing; the first change writes every key.
         QCOMPARE(readBytes(m_context.settingsFile), QByteArray("<missing>"));
-        m_panel->SaveSettings();
+        m_settings->SaveSettings();
         QCOMPARE(readBytes(m_context.settingsFile),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
                             "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
@@ -69,21 +71,21 @@ private slots:
         writeBytes(m_context.settingsFile,
                    "[Settings]\r\nShowTime=5\r\nInvertal=abc\r\nColor=65280\r\nFont=Arial\r\n"
                    "FontSize=12\r\nLocation=2\r\nAutoStart=On\r\nOptions=1\r\n");
-        QSignalSpy kindChosen(m_panel.get(), &SettingsPanel::kindChosen);
-        m_panel->LoadSettings();
+        QSignalSpy kindChosen(m_settings.get(), &CurrentSettings::kindChosen);
+        m_settings->LoadSettings();
         // The kind is applied, not chosen: there is nothing to switch while loading.
         QCOMPARE(kindChosen.size(), 0);
-        QCOMPARE(m_panel->displayKind(), MessageKind::Successful);
+        QCOMPARE(m_settings->displayKind(), MessageKind::Successful);
         QCOMPARE(child<QComboBox>("cmbLocation")->currentText(),
                  QStringLiteral("Middle of the screen"));
         QVERIFY(child<QCheckBox>("CheckStartUp")->isChecked());
-        QCOMPARE(m_panel->autoStart(), QStringLiteral("On"));
-        QCOMPARE(m_panel->color(), quint32(65280));
-        QCOMPARE(m_panel->fontName(), QStringLiteral("Arial"));
+        QCOMPARE(m_settings->autoStart(), QStringLiteral("On"));
+        QCOMPARE(m_settings->color(), quint32(65280));
+        QCOMPARE(m_settings->fontName(), QStringLiteral("Arial"));
         QCOMPARE(child<UpDown>("UpShowTime")->value(), 5);
         QCOMPARE(child<UpDown>("UpFontSize")->value(), 12);
         QCOMPARE(child<UpDown>("UpInvertal")->value(), 60); // "abc" leaves the up-down
-        QCOMPARE(m_panel->intervalText(), QStringLiteral("abc"));
+        QCOMPARE(m_settings->intervalText(), QStringLiteral("abc"));
         QCOMPARE(readBytes(m_context.settingsFile),
                  QByteArray("[Settings]\r\nShowTime=5\r\nInvertal=abc\r\nColor=65280\r\n"
                             "Font=Arial\r\nFontSize=12\r\nLocation=2\r\nAutoStart=On\r\n"
@@ -95,14 +97,14 @@ private slots:
         writeBytes(m_context.settingsFile,
                    "[Settings]\r\nColor=abc\r\nLocation=7\r\nOptions=5\r\nFont=" +
                        QByteArray(600, 'F') + "\r\n");
-        m_panel->LoadSettings();
-        QCOMPARE(m_panel->color(), quint32(0x0000ff));
-        QCOMPARE(m_panel->location(), -1);
-        QCOMPARE(m_panel->displayKind(), MessageKind::Emphasis);
-        QCOMPARE(m_panel->fontName(), QString(499, u'F'));
+        m_settings->LoadSettings();
+        QCOMPARE(m_settings->color(), quint32(0x0000ff));
+        QCOMPARE(m_settings->location(), -1);
+        QCOMPARE(m_settings->displayKind(), MessageKind::Emphasis);
+        QCOMPARE(m_settings->fontName(), QString(499, u'F'));
         // They stay in the file until the next save writes what the panel holds.
         QVERIFY(readBytes(m_context.settingsFile).contains("\r\nColor=abc\r\n"));
-        m_panel->SaveSettings();
+        m_settings->SaveSettings();
         const QByteArray bytes = readBytes(m_context.settingsFile);
         QVERIFY(bytes.contains("\r\nColor=255\r\n"));
         QVERIFY(bytes.contains("\r\nLocation=-1\r\n"));
@@ -113,7 +115,7 @@ private slots:
     {
         auto *box = child<QLineEdit>("txtInvertal");
         auto *upDown = child<UpDown>("UpInvertal");
-        QSignalSpy intervalChanged(m_panel.get(), &SettingsPanel::intervalChanged);
+        QSignalSpy intervalChanged(m_settings.get(), &CurrentSettings::intervalChanged);
 
         // Typed letters are kept and saved as typed; the up-down keeps its value.
         box->clear();
@@ -147,12 +149,67 @@ private slots:
         QCOMPARE(child<QLineEdit>("txtFontSize")->text(), QStringLiteral("100"));
     }
 
+    // A number is kept as typed; one that reads as a whole number in range other than the
+    // up-down's moves the up-down and is written as that number.
+    void numbersFollowTheirUpDowns_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("a whole number") << "45"
+                                        << "45" << 45;
+        QTest::newRow("rounded") << "7.6"
+                                 << "8" << 8;
+        QTest::newRow("the up-down's own, not rounded") << "60.4"
+                                                        << "60.4" << 60;
+        QTest::newRow("letters") << "abc"
+                                 << "abc" << 60;
+        QTest::newRow("out of range") << "1001"
+                                      << "1001" << 60;
+        QTest::newRow("empty") << ""
+                               << "" << 60;
+    }
+
+    void numbersFollowTheirUpDowns()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QSignalSpy changed(m_settings.get(), &CurrentSettings::intervalChanged);
+        m_settings->setIntervalText(typed);
+        QCOMPARE(m_settings->intervalText(), text);
+        QCOMPARE(m_settings->interval().value, value);
+        QCOMPARE(child<QLineEdit>("txtInvertal")->text(), text);
+        QCOMPARE(child<UpDown>("UpInvertal")->value(), value);
+        QCOMPARE(changed.size(), 1);
+        // Loaded at the next start, the saved text comes back the same.
+        CurrentSettings next(m_context.settingsFile);
+        next.LoadSettings();
+        QCOMPARE(next.intervalText(), text);
+        QCOMPARE(next.interval().value, value);
+    }
+
+    // A setting set to what it is already writes nothing and says nothing.
+    void sameValuesChangeNothing()
+    {
+        QSignalSpy changed(m_settings.get(), &CurrentSettings::changed);
+        m_settings->setIntervalText(QStringLiteral("60"));
+        m_settings->setLetters(QStringLiteral("Tahoma"), QStringLiteral("17"));
+        m_settings->setColor(0x0000ff);
+        m_settings->setLocation(-1);
+        m_settings->chooseDisplayKind(MessageKind::Emphasis);
+        m_settings->setWhenSettings(WhenSettings());
+        m_settings->setShowSettings(ShowSettings());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!QFile::exists(m_context.settingsFile));
+    }
+
     void pastedLineBreaksBecomeSpaces()
     {
         auto *box = child<QLineEdit>("txtShowTime");
         box->setText(QStringLiteral("5\r\n[Evil]\r\nColor=0\n[Settings]\rOptions=7"));
         QCOMPARE(box->text(), QStringLiteral("5 [Evil] Color=0 [Settings] Options=7"));
-        QCOMPARE(m_panel->showTimeText(), box->text());
+        QCOMPARE(m_settings->showTimeText(), box->text());
         const QByteArray bytes = readBytes(m_context.settingsFile);
         QVERIFY(bytes.contains("\r\nShowTime=5 [Evil] Color=0 [Settings] Options=7\r\n"));
         QVERIFY(!bytes.contains("[Evil]\r\n"));
@@ -178,14 +235,14 @@ private slots:
 
         m_prompter.colors.append(quint32(0x123456));
         QTest::mouseClick(child<QLabel>("lblColor"), Qt::LeftButton);
-        QCOMPARE(m_panel->color(), quint32(0x123456));
+        QCOMPARE(m_settings->color(), quint32(0x123456));
         QVERIFY(readBytes(m_context.settingsFile).contains("\r\nColor=1193046\r\n"));
 
         // Bold is not taken over: only the name and the size are.
         m_prompter.fonts.append(Prompter::FontChoice{QStringLiteral("Arial"), 14, true, false});
         QTest::mouseClick(child<QLabel>("lblFont"), Qt::LeftButton);
-        QCOMPARE(m_panel->fontName(), QStringLiteral("Arial"));
-        QCOMPARE(m_panel->fontSizeText(), QStringLiteral("14"));
+        QCOMPARE(m_settings->fontName(), QStringLiteral("Arial"));
+        QCOMPARE(m_settings->fontSizeText(), QStringLiteral("14"));
         QCOMPARE(child<UpDown>("UpFontSize")->value(), 14);
         const QByteArray bytes = readBytes(m_context.settingsFile);
         QVERIFY(bytes.contains("\r\nFont=Arial\r\nFontSize=14\r\n"));
@@ -233,9 +290,9 @@ private slots:
             "PauseUntil=2001-01-01T10:00:00\r\nQuietFrom=22:00\r\nQuietTo=7:00\r\n"
             "ShowDays=12345x\r\nHoldBackFullScreen=Off\r\nHoldBackIdleMinutes=lots\r\n";
         writeBytes(m_context.settingsFile, file);
-        QSignalSpy changed(m_panel.get(), &SettingsPanel::whenChanged);
-        m_panel->LoadSettings();
-        const WhenSettings when = m_panel->whenSettings();
+        QSignalSpy changed(m_settings.get(), &CurrentSettings::whenChanged);
+        m_settings->LoadSettings();
+        const WhenSettings when = m_settings->whenSettings();
         QVERIFY(!when.pauseUntil.isValid());
         QCOMPARE(when.quietFrom, QTime(22, 0));
         QCOMPARE(when.quietTo, QTime(7, 0));
@@ -246,7 +303,7 @@ private slots:
 
         WhenSettings paused = when;
         paused.pauseUntil = QDateTime(QDate(2031, 5, 6), QTime(14, 30));
-        m_panel->setWhenSettings(paused);
+        m_settings->setWhenSettings(paused);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(readBytes(m_context.settingsFile),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
@@ -255,11 +312,11 @@ private slots:
                             "QuietTo=07:00\r\nShowDays=\r\nHoldBackFullScreen=Off\r\n"
                             "HoldBackIdleMinutes=\r\nOutline=0\r\nOutlineColor=0\r\nShadow=0\r\n"
                             "ShadowColor=0\r\nFadeMs=0\r\nScreen=Primary\r\nOrder=InOrder\r\n"));
-        m_panel->setWhenSettings(paused); // the same again: nothing to do
+        m_settings->setWhenSettings(paused); // the same again: nothing to do
         QCOMPARE(changed.size(), 1);
 
         // A second panel, as at the next start, reads the pause back.
-        SettingsPanel next(m_context);
+        CurrentSettings next(m_context.settingsFile);
         next.LoadSettings();
         QCOMPARE(next.whenSettings(), paused);
     }
@@ -318,8 +375,8 @@ private slots:
     // The dialog shows the settings in force and saves each change at once.
     void moreSettingsDialogSavesAtOnce()
     {
-        m_panel->LoadSettings();
-        MoreSettingsDialog dialog(*m_panel);
+        m_settings->LoadSettings();
+        MoreSettingsDialog dialog(*m_settings, m_prompter);
         auto *quiet = dialog.findChild<QCheckBox *>(QStringLiteral("chkQuietHours"));
         auto *from = dialog.findChild<QTimeEdit *>(QStringLiteral("timQuietFrom"));
         auto *fullScreen = dialog.findChild<QCheckBox *>(QStringLiteral("chkHoldBackFullScreen"));
@@ -332,8 +389,8 @@ private slots:
         QVERIFY(!idle->isChecked());
 
         quiet->setChecked(true); // evening to morning at first
-        QCOMPARE(m_panel->whenSettings().quietFrom, QTime(22, 0));
-        QCOMPARE(m_panel->whenSettings().quietTo, QTime(7, 0));
+        QCOMPARE(m_settings->whenSettings().quietFrom, QTime(22, 0));
+        QCOMPARE(m_settings->whenSettings().quietTo, QTime(7, 0));
         from->setTime(QTime(21, 30));
         idle->setChecked(true);
         minutes->setValue(15);
@@ -349,13 +406,13 @@ private slots:
         for (int day = 1; day <= 5; ++day)
             dialog.findChild<QCheckBox *>(QStringLiteral("chkShowDay(%1)").arg(day))
                 ->setChecked(false);
-        QCOMPARE(m_panel->whenSettings().showDays, quint8(0x10));
+        QCOMPARE(m_settings->whenSettings().showDays, quint8(0x10));
         QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("chkShowDay(5)"))->isChecked());
 
         // A change made elsewhere (a pause from the notification icon) shows in the dialog too.
-        WhenSettings none = m_panel->whenSettings();
+        WhenSettings none = m_settings->whenSettings();
         none.quietFrom = none.quietTo = QTime();
-        m_panel->setWhenSettings(none);
+        m_settings->setWhenSettings(none);
         QVERIFY(!quiet->isChecked());
     }
 
@@ -368,9 +425,9 @@ private slots:
             "FontSize=17\r\nLocation=-1\r\nAutoStart=0\r\nOptions=0\r\nOutline=2\r\n"
             "OutlineColor=white\r\nShadow=3\r\nScreen=HDMI-1\r\nOrder=shuffled\r\n";
         writeBytes(m_context.settingsFile, file);
-        QSignalSpy changed(m_panel.get(), &SettingsPanel::showChanged);
-        m_panel->LoadSettings();
-        ShowSettings show = m_panel->showSettings();
+        QSignalSpy changed(m_settings.get(), &CurrentSettings::showChanged);
+        m_settings->LoadSettings();
+        ShowSettings show = m_settings->showSettings();
         QCOMPARE(show.outline, 2);
         QCOMPARE(show.outlineColor, quint32(0));
         QCOMPARE(show.shadow, 3);
@@ -382,7 +439,7 @@ private slots:
         QCOMPARE(changed.size(), 0);
 
         show.fadeMs = 400;
-        m_panel->setShowSettings(show);
+        m_settings->setShowSettings(show);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(readBytes(m_context.settingsFile),
                  QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
@@ -391,10 +448,10 @@ private slots:
                             "Screen=HDMI-1\r\nOrder=Shuffled\r\nPauseUntil=\r\nQuietFrom=\r\n"
                             "QuietTo=\r\nShowDays=\r\nHoldBackFullScreen=On\r\n"
                             "HoldBackIdleMinutes=\r\nShadowColor=0\r\nFadeMs=400\r\n"));
-        m_panel->setShowSettings(show); // the same again: nothing to do
+        m_settings->setShowSettings(show); // the same again: nothing to do
         QCOMPARE(changed.size(), 1);
 
-        SettingsPanel next(m_context);
+        CurrentSettings next(m_context.settingsFile);
         next.LoadSettings();
         QCOMPARE(next.showSettings(), show);
     }
@@ -403,8 +460,8 @@ private slots:
     // the preview following the settings and the panel's letters.
     void howItShowsPageSavesAtOnce()
     {
-        m_panel->LoadSettings();
-        MoreSettingsDialog dialog(*m_panel);
+        m_settings->LoadSettings();
+        MoreSettingsDialog dialog(*m_settings, m_prompter);
         QCOMPARE(dialog.pages().tabText(1), QStringLiteral("How it shows"));
         auto *outline = dialog.findChild<QSpinBox *>(QStringLiteral("spnOutline"));
         auto *shadow = dialog.findChild<QSpinBox *>(QStringLiteral("spnShadow"));
@@ -446,10 +503,10 @@ private slots:
         QCOMPARE(readBytes(m_context.settingsFile), saved);
 
         // A screen by name, absent now, stays offered until another is chosen.
-        ShowSettings named = m_panel->showSettings();
+        ShowSettings named = m_settings->showSettings();
         named.screen = ShowSettings::Screen::Named;
         named.screenName = QStringLiteral("HDMI-7");
-        m_panel->setShowSettings(named);
+        m_settings->setShowSettings(named);
         QCOMPARE(screen->currentData().toString(), QStringLiteral("HDMI-7"));
         QVERIFY(screen->currentText().contains(QStringLiteral("not connected")));
         QVERIFY(screen->findData(QGuiApplication::primaryScreen()->name()) >= 3);
@@ -473,6 +530,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingPrompter m_prompter;
     AppContext m_context;
+    std::unique_ptr<CurrentSettings> m_settings;
     std::unique_ptr<SettingsPanel> m_panel;
 };
 
