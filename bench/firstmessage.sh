@@ -4,7 +4,8 @@
 # message files into /dev/null, run by turns; with 100,000 messages in 100 ticked categories of
 # 1,000, then in one ticked category. Then, with "launch on startup" on, from starting the program
 # to its first message, with its resident memory then, beside the bare Qt program's start to
-# window. Figures, never pass or fail; a virtual display without a window manager.
+# window. Figures, never pass or fail; a virtual display without a window manager, with a
+# notification area (trayer), as a program started with the desktop finds one.
 # Usage: bench/firstmessage.sh [build-dir] [rounds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ rounds=${2:-9}
 if [[ -z "${DISPLAY_FOR_BENCH:-}" ]]; then
     source bench/lib.sh
     bench_build "$build" sunveil sunveil_mapwatch sunveil_bareqt
-    exec env DISPLAY_FOR_BENCH=1 tests/e2e/xsession.sh --no-wm "$0" "$build" "$rounds"
+    exec env DISPLAY_FOR_BENCH=1 tests/e2e/xsession.sh --no-wm --tray "$0" "$build" "$rounds"
 fi
 source bench/lib.sh
 
