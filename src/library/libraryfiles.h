@@ -40,6 +40,8 @@ struct TickEntry
 {
     QString name;
     bool ticked = false;
+
+    bool operator==(const TickEntry &) const = default;
 };
 // CR LF and the name, for each ticked category in list order. A CR in a name (which would end
 // its line) is written as "/", which no folder name can hold.

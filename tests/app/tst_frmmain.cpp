@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+
 using Fixtures::makeCategory;
 using Fixtures::readBytes;
 using Fixtures::writeBytes;
@@ -76,6 +78,39 @@ private slots:
         QCOMPARE(ticked(MessageKind::Emphasis), QStringList{QStringLiteral("Work")});
         QCOMPARE(readBytes(docs() + QStringLiteral("/Sunveil/Subliminal/Checked.txt")),
                  QByteArray("\r\nWork\r\n"));
+    }
+
+    // Until the window is made, the display reads each kind's categories and ticks from disk, in
+    // the order and with the ticks a panel made then would show; once it is made, the panels.
+    void theDisplayReadsTheDiskUntilTheWindowIsMade()
+    {
+        using Entries = QList<LibraryFiles::TickEntry>;
+        std::array<Entries, 3> onDisk;
+        for (const MessageKind kind : AllMessageKinds)
+            onDisk.at(std::size_t(kindIndex(kind))) = m_window->kindPanels().categories(kind);
+        QVERIFY(!m_window->isBuilt());
+        QVERIFY(!tabs());
+        QCOMPARE(onDisk.at(0),
+                 Entries({{QStringLiteral("health"), false}, {QStringLiteral("Work"), false}}));
+        QCOMPARE(onDisk.at(1),
+                 Entries({{QStringLiteral("alpha"), false}, {QStringLiteral("Beta"), true}}));
+        QCOMPARE(onDisk.at(2), Entries());
+
+        // Read once, as a panel fills its list once.
+        const QString gamma = makeCategory(docs(), QStringLiteral("success"),
+                                           QStringLiteral("gamma"), {QStringLiteral("G1")});
+        QCOMPARE(m_window->kindPanels().categories(MessageKind::Successful), onDisk.at(1));
+        QVERIFY(QDir(gamma).removeRecursively());
+
+        m_window->startUp();
+        QVERIFY(m_window->isBuilt());
+        for (const MessageKind kind : AllMessageKinds) {
+            QCOMPARE(m_window->kindPanels().panel(kind).tickEntries(),
+                     onDisk.at(std::size_t(kindIndex(kind))));
+        }
+        list("lstDirSuccess")->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(ticked(MessageKind::Successful), QStringList());
+        QCOMPARE(m_prompter.messages.size(), 0);
     }
 
     void startsOnTheEmphasisPanel()
