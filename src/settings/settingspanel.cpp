@@ -190,8 +190,9 @@ void SettingsPanel::connectControls()
     const auto pair = [this](QLineEdit *box, UpDown *upDown,
                              void (CurrentSettings::*take)(const QString &)) {
         connect(box, &QLineEdit::textChanged, this, [this, box, take] { onBoxChanged(box, take); });
-        connect(upDown, &UpDown::valueChanged, this,
-                [this, take](int value) { (m_settings.*take)(QString::number(value)); });
+        // An arrow writes its value into the box, which hands it on.
+        connect(upDown, &UpDown::valueChanged, box,
+                [box](int value) { box->setText(QString::number(value)); });
     };
     pair(txtShowTime, UpShowTime, &CurrentSettings::setShowTimeText);
     pair(txtInvertal, UpInvertal, &CurrentSettings::setIntervalText);
