@@ -56,9 +56,6 @@ private:
     void tabSwitch(int index);
     KindPanel &make(std::size_t index);
     void placeInTabOrder(std::size_t index);
-    // A kind's categories in list order, ticked as its tick file says; a failure is told as the
-    // panel would tell it, and leaves the categories read so far.
-    QList<LibraryFiles::TickEntry> readFromDisk(MessageKind kind) const;
 
     const AppContext &m_context;
     QWidget *m_window;

@@ -6,13 +6,13 @@
 
 #include <array>
 
+class Prompter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TaviButton;
-class Prompter;
 class UpDown;
 
 // The settings panel of the main window: the kind to show, the location, the letters' font, size
