@@ -47,8 +47,6 @@ void KindPanels::build()
 
 KindPanel &KindPanels::make(std::size_t index)
 {
-    if (KindPanel *made = m_panels.at(index))
-        return *made;
     build();
     if (KindPanel *made = m_panels.at(index))
         return *made;

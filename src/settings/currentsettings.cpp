@@ -22,14 +22,19 @@ bool CurrentSettings::take(Number &number, const QString &text)
     return number.text != before.text || number.value != before.value;
 }
 
+void CurrentSettings::saveAndSay(void (CurrentSettings::*signal)())
+{
+    SaveSettings();
+    emit changed();
+    if (signal)
+        emit(this->*signal)();
+}
+
 void CurrentSettings::changedNumber(Number &number, const QString &text,
                                     void (CurrentSettings::*signal)())
 {
-    if (!take(number, text))
-        return;
-    SaveSettings();
-    emit changed();
-    emit(this->*signal)();
+    if (take(number, text))
+        saveAndSay(signal);
 }
 
 void CurrentSettings::setIntervalText(const QString &text)
@@ -53,9 +58,7 @@ void CurrentSettings::setLetters(const QString &fontName, const QString &fontSiz
     if (!sizeChanged && fontName == m_font)
         return;
     m_font = fontName;
-    SaveSettings();
-    emit changed();
-    emit lettersChanged();
+    saveAndSay(&CurrentSettings::lettersChanged);
 }
 
 template<typename T>
@@ -64,10 +67,7 @@ void CurrentSettings::change(T &setting, const T &value, void (CurrentSettings::
     if (setting == value)
         return;
     setting = value;
-    SaveSettings();
-    emit changed();
-    if (signal)
-        emit(this->*signal)();
+    saveAndSay(signal);
 }
 
 void CurrentSettings::setColor(quint32 color)

@@ -84,10 +84,12 @@ signals:
     void showChanged();
 
 private:
+    // Saves a change and says so: `changed`, then the signal of what changed, if any.
+    void saveAndSay(void (CurrentSettings::*signal)());
     // Gives whether the number changed.
     static bool take(Number &number, const QString &text);
     void changedNumber(Number &number, const QString &text, void (CurrentSettings::*signal)());
-    // Takes a changed value: saves it, says so, and gives the signal of what changed, if any.
+    // Takes a changed value, saves it and says so.
     template<typename T>
     void change(T &setting, const T &value, void (CurrentSettings::*signal)());
 
