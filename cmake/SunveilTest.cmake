@@ -9,11 +9,33 @@
 # side), or (SWAY) inside a headless Sway with XWayland, one at
 # a time, and find the programs under test through SUNVEIL_BIN_DIR. A Sway test that finds no
 # Sway able to start ends with status 77 and counts as skipped.
+#
+# A Windows build made on Linux runs its tests through Wine (CMAKE_CROSSCOMPILING_EMULATOR):
+# Wine hands Windows programs no variable named QT_*, so each is passed as WINEQT_*; Qt's and
+# MinGW's DLLs are found through WINEPATH, and QtTest writes to standard error, not to the
+# debugger's output.
+function(sunveil_test_environment out)
+    set(environment)
+    foreach(entry IN LISTS ARGN)
+        if(SUNVEIL_UNDER_WINE AND entry MATCHES "^QT_")
+            set(entry WINE${entry})
+        endif()
+        list(APPEND environment "${entry}")
+    endforeach()
+    if(SUNVEIL_UNDER_WINE)
+        string(REPLACE ";" "\\;" winepath "${SUNVEIL_WINEPATH}")
+        list(APPEND environment "WINEPATH=${winepath}" WINEQT_FORCE_STDERR_LOGGING=1
+                                WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=")
+    endif()
+    set(${out} "${environment}" PARENT_SCOPE)
+endfunction()
+
 function(sunveil_add_test name)
     cmake_parse_arguments(ARG "E2E;TRAY;SNI;SWAY;SPLIT" "SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test sunveil_testsupport sunveil_warnings ${ARG_LIBS})
-    set(e2e_environment "SUNVEIL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}" ${ARG_ENVIRONMENT})
+    sunveil_test_environment(e2e_environment "SUNVEIL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+                             ${ARG_ENVIRONMENT})
     if(ARG_SWAY)
         add_test(NAME ${name}
                  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/swaysession.sh $<TARGET_FILE:${name}>)
@@ -44,7 +66,7 @@ function(sunveil_add_test name)
             RUN_SERIAL TRUE
             TIMEOUT 600)
     else()
-        set(unit_environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+        sunveil_test_environment(unit_environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "${unit_environment}"

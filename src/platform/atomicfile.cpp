@@ -15,8 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QFile>
-#include <QSaveFile>
+#include <QDir>
+
+#include <windows.h>
 #endif
 
 namespace AtomicFile {
@@ -239,61 +240,195 @@ void write(const QString &path, const QByteArray &bytes)
 
 #else // Windows
 
-QByteArray read(const QString &path)
+namespace {
+
+std::wstring nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+SunveilError systemError(DWORD code)
+{
+    return SunveilError(SunveilError::numberForWindowsError(code));
+}
+
+// The error of a failed open: a missing folder is "Path not found", a missing file "File not
+// found", everything else as the system says.
+SunveilError openError(const QString &path, DWORD code, bool forWriting)
+{
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+        if (forWriting || FileSystem::typeOf(folderOf(path)) != FileSystem::Type::Folder)
+            return SunveilError(SunveilError::PathNotFound);
+        return SunveilError(SunveilError::FileNotFound);
+    }
+    return systemError(code);
+}
+
+class Handle final
+{
+public:
+    explicit Handle(HANDLE handle)
+        : m_handle(handle)
+    {}
+    ~Handle()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_handle);
+    }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+
+    HANDLE get() const { return m_handle; }
+    // Closes now and gives the error of the close, 0 when none.
+    DWORD close()
+    {
+        const BOOL closed = ::CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+        return closed ? 0 : ::GetLastError();
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+// Opens a regular file for reading, with its size; other programs may go on reading, writing,
+// renaming or removing it meanwhile, as they may on the other systems.
+HANDLE openRegular(const QString &path, qint64 *size)
 {
     if (FileSystem::typeOf(path) == FileSystem::Type::Folder)
         throw SunveilError(SunveilError::PathFileAccessError);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
+    const HANDLE handle = ::CreateFileW(nativePath(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw openError(path, ::GetLastError(), false);
+    LARGE_INTEGER length{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileSizeEx(handle, &length)) {
+        ::CloseHandle(handle);
+        throw SunveilError(SunveilError::PathFileAccessError);
+    }
+    *size = length.QuadPart;
+    return handle;
+}
+
+QByteArray readHandle(HANDLE handle, qint64 size, qsizetype limit)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(size, limit)));
+    char buffer[65536];
+    while (bytes.size() < limit) {
+        DWORD got = 0;
+        const DWORD wanted = DWORD(std::min<qsizetype>(sizeof buffer, limit - bytes.size()));
+        if (!::ReadFile(handle, buffer, wanted, &got, nullptr))
+            throw systemError(::GetLastError());
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, qsizetype(got));
+    }
     return bytes;
+}
+
+void writeAll(HANDLE handle, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        DWORD put = 0;
+        const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 30));
+        if (!::WriteFile(handle, bytes.constData() + done, chunk, &put, nullptr))
+            throw systemError(::GetLastError());
+        done += qsizetype(put);
+    }
+}
+
+// Puts the written temporary file in the target's place. An existing file is replaced with
+// ReplaceFileW, which keeps what the system knows of it (attributes, security, creation time);
+// where that cannot be done (a file system without it) the temporary file is moved over it, and
+// the move is on the disk before it returns.
+void putInPlace(const QString &temporary, const QString &target, bool targetExists)
+{
+    const std::wstring from = nativePath(temporary);
+    const std::wstring to = nativePath(target);
+    if (targetExists && ::ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return;
+    if (!::MoveFileExW(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw systemError(::GetLastError());
+}
+
+} // namespace
+
+QByteArray read(const QString &path)
+{
+    qint64 size = 0;
+    const Handle file(openRegular(path, &size));
+    return readHandle(file.get(), size, std::numeric_limits<qsizetype>::max());
 }
 
 QByteArray readStart(const QString &path, qsizetype limit)
 {
-    if (FileSystem::typeOf(path) == FileSystem::Type::Folder)
-        throw SunveilError(SunveilError::PathFileAccessError);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
-    return bytes;
+    qint64 size = 0;
+    const Handle file(openRegular(path, &size));
+    return readHandle(file.get(), size, limit);
 }
 
 void checkReadable(const QString &path)
 {
-    if (FileSystem::typeOf(path) == FileSystem::Type::Folder)
-        throw SunveilError(SunveilError::PathFileAccessError);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SunveilError::forFile(path, SunveilError::Access::Read, file.error());
+    qint64 size = 0;
+    const Handle file(openRegular(path, &size));
 }
 
 void write(const QString &path, const QByteArray &bytes)
 {
-    if (FileSystem::typeOf(path) == FileSystem::Type::File) {
-        QFile current(path);
-        if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() &&
-            current.readAll() == bytes)
-            return;
+    const QString target = FileSystem::resolveLinks(path);
+    if (target.isEmpty())
+        throw SunveilError(SunveilError::PathFileAccessError);
+    const FileSystem::Type type = FileSystem::typeOf(target);
+    if (type == FileSystem::Type::Folder || type == FileSystem::Type::Other)
+        throw SunveilError(SunveilError::PathFileAccessError);
+
+    if (type == FileSystem::Type::File) {
+        try {
+            qint64 size = 0;
+            const Handle current(openRegular(target, &size));
+            // Nothing to do when the file says exactly this already.
+            if (size == bytes.size() && readHandle(current.get(), size, bytes.size() + 1) == bytes)
+                return;
+        } catch (const SunveilError &) {
+            // An unreadable file is still replaced when its folder allows it.
+        }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SunveilError::forFile(path, SunveilError::Access::Write, file.error());
-    const bool written =
-        file.write(bytes) == bytes.size() && file.flush() && file.size() == bytes.size();
-    if (!written || file.error() != QFileDevice::NoError) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        throw SunveilError::forFile(path, SunveilError::Access::Write, error);
+
+    const QString folder = folderOf(target);
+    QString temporary;
+    HANDLE raw = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && raw == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary =
+            folder + QStringLiteral("/.") + nameOf(target) + TemporaryMarker + randomSuffix();
+        raw = ::CreateFileW(nativePath(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD error = raw == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+        if (raw == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS)
+            throw openError(temporary, error, true);
     }
-    if (!file.commit())
-        throw SunveilError::forFile(path, SunveilError::Access::Write, file.error());
+    if (raw == INVALID_HANDLE_VALUE)
+        throw SunveilError(SunveilError::PathFileAccessError);
+
+    Handle file(raw);
+    try {
+        writeAll(file.get(), bytes);
+        // The bytes are on the disk before the name points at them.
+        if (!::FlushFileBuffers(file.get()))
+            throw systemError(::GetLastError());
+        if (const DWORD error = file.close())
+            throw systemError(error);
+        putInPlace(temporary, target, type == FileSystem::Type::File);
+    } catch (const SunveilError &) {
+        if (file.get() != INVALID_HANDLE_VALUE)
+            file.close();
+        FileSystem::removeFile(temporary);
+        throw;
+    }
 }
 
 #endif

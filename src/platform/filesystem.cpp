@@ -9,6 +9,8 @@
 #ifndef Q_OS_UNIX
 #include <QDateTime>
 #include <QFile>
+
+#include <windows.h>
 #endif
 
 #ifdef Q_OS_UNIX
@@ -31,6 +33,7 @@ bool isRawByte(QChar c, QChar previous)
            !previous.isHighSurrogate();
 }
 
+#ifdef Q_OS_UNIX
 QString parentOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -44,7 +47,6 @@ QString absolute(const QString &path)
     return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
 }
 
-#ifdef Q_OS_UNIX
 constexpr int MaxLinks = 40;
 
 bool statPath(const QString &path, struct stat *info)
@@ -274,26 +276,54 @@ QString canonicalPath(const QString &path)
 
 namespace {
 
-QStringList entries(const QString &folder, QDir::Filters filters)
+// The entries as the system lists them, with their names exactly as stored. A link (a reparse
+// point) counts as what it leads to.
+QStringList entries(const QString &folder, bool folders)
 {
-    const QDir dir(folder);
-    if (!dir.exists())
-        return {};
-    if (!dir.isReadable())
-        throw SunveilError(SunveilError::PermissionDenied);
-    return dir.entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern =
+        QDir::toNativeSeparators(folder + QStringLiteral("/*")).toStdWString();
+    const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+            error == ERROR_DIRECTORY)
+            return {};
+        throw SunveilError(SunveilError::numberForWindowsError(error));
+    }
+    QStringList names;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (name == u"." || name == u"..")
+            continue;
+        bool isFolder = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            const Type type = typeOf(folder + u'/' + name);
+            if (type == Type::Missing)
+                continue;
+            isFolder = type == Type::Folder;
+        }
+        if (isFolder == folders)
+            names.append(name);
+    } while (::FindNextFileW(search, &found));
+    const DWORD error = ::GetLastError();
+    ::FindClose(search);
+    if (error != ERROR_NO_MORE_FILES)
+        throw SunveilError(SunveilError::numberForWindowsError(error));
+    return names;
 }
 
 } // namespace
 
 QStringList folderNames(const QString &folder)
 {
-    return entries(folder, QDir::Dirs);
+    return entries(folder, true);
 }
 
 QStringList fileNames(const QString &folder)
 {
-    return entries(folder, QDir::Files | QDir::System);
+    return entries(folder, false);
 }
 
 bool removeFile(const QString &path)

@@ -5,6 +5,10 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 SunveilError::SunveilError(int number)
     : SunveilError(number, describe(number))
 {}
@@ -73,6 +77,49 @@ int SunveilError::numberForErrno(int errnoValue)
         return DeviceIoError;
     }
 }
+
+#ifdef Q_OS_WIN
+int SunveilError::numberForWindowsError(unsigned long code)
+{
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+        return FileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return PathNotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_NETWORK_ACCESS_DENIED:
+        return PermissionDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_FILE_TOO_LARGE:
+        return DiskFull;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+    case ERROR_DIR_NOT_EMPTY:
+    case ERROR_NOT_SAME_DEVICE:
+    case ERROR_DIRECTORY:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+        return PathFileAccessError;
+    case ERROR_INVALID_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_HANDLE:
+        return BadFileNameOrNumber;
+    case ERROR_INVALID_PARAMETER:
+        return InvalidProcedureCall;
+    default:
+        return DeviceIoError;
+    }
+}
+#endif
 
 SunveilError SunveilError::forFile(const QString &path, Access access, QFileDevice::FileError error)
 {

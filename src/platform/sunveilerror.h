@@ -32,6 +32,8 @@ public:
 
     static QString describe(int number);
     static int numberForErrno(int errnoValue);
+    // The same for a Windows system error code (GetLastError); only built for Windows.
+    static int numberForWindowsError(unsigned long code);
 
     enum class Access { Read, Write };
 
