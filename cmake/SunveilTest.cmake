@@ -1,6 +1,6 @@
 # sunveil_add_test(<name> SOURCES <files...> LIBS <targets...>
 #                  [E2E [TRAY | SNI] [SCREEN <width>x<height>] [SPLIT] | SWAY]
-#                  [ENVIRONMENT <var=value...>])
+#                  [ENVIRONMENT <var=value...>] [WINE_ENVIRONMENT <var=value...>])
 #
 # One QtTest executable per behaviour group. Widget tests run on the offscreen platform; end-to-end
 # tests (E2E) run on a virtual X display of their own with a window manager (and, with TRAY, a
@@ -13,7 +13,7 @@
 # A Windows build made on Linux runs its tests through Wine (CMAKE_CROSSCOMPILING_EMULATOR):
 # Wine hands Windows programs no variable named QT_*, so each is passed as WINEQT_*; Qt's and
 # MinGW's DLLs are found through WINEPATH, and QtTest writes to standard error, not to the
-# debugger's output.
+# debugger's output. WINE_ENVIRONMENT is set only there (a test's own Windows locale).
 function(sunveil_test_environment out)
     set(environment)
     foreach(entry IN LISTS ARGN)
@@ -31,7 +31,10 @@ function(sunveil_test_environment out)
 endfunction()
 
 function(sunveil_add_test name)
-    cmake_parse_arguments(ARG "E2E;TRAY;SNI;SWAY;SPLIT" "SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "E2E;TRAY;SNI;SWAY;SPLIT" "SCREEN" "SOURCES;LIBS;ENVIRONMENT;WINE_ENVIRONMENT" ${ARGN})
+    if(SUNVEIL_UNDER_WINE)
+        list(APPEND ARG_ENVIRONMENT ${ARG_WINE_ENVIRONMENT})
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test sunveil_testsupport sunveil_warnings ${ARG_LIBS})
     sunveil_test_environment(e2e_environment "SUNVEIL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"

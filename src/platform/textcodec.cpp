@@ -3,6 +3,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace TextCodec {
 
 namespace {
@@ -18,6 +22,50 @@ bool inRange(QByteArrayView bytes, qsizetype at, quint8 low, quint8 high)
 }
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+// Decodes lines of the legacy code page.
+class LegacyDecoder final
+{
+public:
+#ifdef Q_OS_WIN
+    explicit LegacyDecoder(const char *) {}
+
+    bool isValid() const
+    {
+        return true;
+    }
+
+    // The system's ANSI code page, as the program wrote its files on this system before.
+    QString operator()(QByteArrayView line)
+    {
+        if (line.isEmpty())
+            return QString();
+        const int size = int(line.size());
+        const int length = ::MultiByteToWideChar(CP_ACP, 0, line.data(), size, nullptr, 0);
+        QString text(length, Qt::Uninitialized);
+        ::MultiByteToWideChar(CP_ACP, 0, line.data(), size,
+                              reinterpret_cast<wchar_t *>(text.data()), length);
+        return text;
+    }
+#else
+    explicit LegacyDecoder(const char *codePage)
+        : m_decoder(codePage)
+    {}
+
+    bool isValid() const
+    {
+        return m_decoder.isValid();
+    }
+
+    QString operator()(QByteArrayView line)
+    {
+        return m_decoder.decode(line);
+    }
+
+private:
+    QStringDecoder m_decoder;
+#endif
+};
 
 } // namespace
 
@@ -71,7 +119,7 @@ QString decode(const QByteArray &bytes, const char *legacyCodePage)
     if (isUtf8(content))
         return QString::fromUtf8(content);
 
-    QStringDecoder legacy(legacyCodePage);
+    LegacyDecoder legacy(legacyCodePage);
     QString text;
     text.reserve(content.size());
     qsizetype start = 0;
@@ -84,7 +132,7 @@ QString decode(const QByteArray &bytes, const char *legacyCodePage)
         if (isUtf8(line) || !legacy.isValid())
             text += QString::fromUtf8(line);
         else
-            text += QString(legacy.decode(line));
+            text += legacy(line);
         qsizetype next = end;
         while (next < content.size() && (content[next] == '\r' || content[next] == '\n'))
             ++next;

@@ -13,6 +13,7 @@ namespace TextCodec {
 
 inline constexpr const char *LegacyCodePage = "windows-1256";
 
+// `legacyCodePage` names the code page away from Windows; on Windows it is the system's.
 QString decode(const QByteArray &bytes, const char *legacyCodePage = LegacyCodePage);
 QByteArray encode(const QString &text);
 

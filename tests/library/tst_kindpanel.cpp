@@ -284,7 +284,9 @@ private slots:
         QTemporaryDir outside;
         writeBytes(outside.filePath(QStringLiteral("text.txt")), "Keep\r\n");
         QDir().mkpath(kindFolder());
-        QVERIFY(QFile::link(outside.path(), kindFolder() + QStringLiteral("Linked")));
+        // Windows makes symbolic links only with a privilege (and Wine not at all).
+        if (!Fixtures::makeSymbolicLink(outside.path(), kindFolder() + QStringLiteral("Linked")))
+            QSKIP("this system made no symbolic link");
         m_panel->Getdir();
         m_panel->CheckedList();
         QCOMPARE(m_panel->messages(), QStringList{QStringLiteral("Keep")});
@@ -532,6 +534,9 @@ private slots:
 
     void aCarriageReturnInANameKeepsItsTick()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names cannot hold a carriage return");
+#endif
         const QString name = QStringLiteral("a\rb");
         makeCategory(docs(), QStringLiteral("Subliminal"), name, {QStringLiteral("X")});
         makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("c"),

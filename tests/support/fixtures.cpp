@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <filesystem>
+
 namespace Fixtures {
 
 AppContext context(Prompter &prompter, const QString &folder, int secondMs)
@@ -36,6 +38,18 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     file.write(bytes);
+}
+
+bool makeSymbolicLink(const QString &target, const QString &link)
+{
+    std::error_code error;
+    const std::filesystem::path from = target.toStdU16String();
+    const std::filesystem::path to = link.toStdU16String();
+    if (QFileInfo(target).isDir())
+        std::filesystem::create_directory_symlink(from, to, error);
+    else
+        std::filesystem::create_symlink(from, to, error);
+    return !error;
 }
 
 QString makeCategory(const QString &documents, const QString &kindFolder, const QString &name,

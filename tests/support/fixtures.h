@@ -30,6 +30,10 @@ QStringList listTexts(const List *list)
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
 
+// Makes `link` a symbolic link to `target` (a folder link where the target is a folder, as Windows
+// needs); gives whether the system made it.
+bool makeSymbolicLink(const QString &target, const QString &link);
+
 // Creates documents/Sunveil/<kindFolder>/<name>/text.txt holding the lines, each ended by CR LF.
 // An empty list makes the category folder without a message file.
 QString makeCategory(const QString &documents, const QString &kindFolder, const QString &name,
