@@ -361,7 +361,7 @@ bool KindPanel::addCategory(const QString &typed)
 {
     const QString name = TypedText::categoryName(typed);
     for (int row = 0; row < m_categories->count(); ++row) {
-        if (categoryName(m_categories->item(row)) == name) {
+        if (FileSystem::sameName(categoryName(m_categories->item(row)), name)) {
             m_context.prompter->tell(Prompter::Icon::Exclamation, QStringLiteral("Sunveil"),
                                      typed + QStringLiteral(" category already exists.\r\n"
                                                             "Please choose another title."));

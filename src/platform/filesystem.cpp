@@ -7,9 +7,6 @@
 #include <QFileInfo>
 
 #ifndef Q_OS_UNIX
-#include <QDateTime>
-#include <QFile>
-
 #include <windows.h>
 #endif
 
@@ -134,6 +131,15 @@ bool holdsRawBytes(const QString &name)
     return false;
 }
 
+bool sameName(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
 QString displayName(const QString &name)
 {
     if (!holdsRawBytes(name))
@@ -250,28 +256,113 @@ qint64 modifiedMsecsSinceEpoch(const QString &path)
 
 #else // Windows: names are UTF-16 already and the system never hands back bytes.
 
+// Asked of the system itself: a shortcut (.lnk) is a file like any other here, as it is to
+// every program but the shell; only symbolic links and junctions (reparse points) are links.
+
+namespace {
+
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// What the entry itself is, without following it.
+DWORD attributesOf(const QString &path)
+{
+    return ::GetFileAttributesW(native(path).c_str());
+}
+
+// The details of what a path finally leads to; false when nothing is there.
+bool followedDetails(const QString &path, BY_HANDLE_FILE_INFORMATION *details,
+                     QString *finalPath = nullptr)
+{
+    const HANDLE handle = ::CreateFileW(
+        native(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    bool ok = ::GetFileInformationByHandle(handle, details);
+    if (ok && finalPath) {
+        wchar_t buffer[32768];
+        const DWORD length =
+            ::GetFinalPathNameByHandleW(handle, buffer, 32768, FILE_NAME_NORMALIZED);
+        ok = length > 0 && length < 32768;
+        if (ok) {
+            QString name = QString::fromWCharArray(buffer, int(length));
+            // \\?\C:\... and \\?\UNC\server\share\...
+            if (name.startsWith(QStringLiteral("\\\\?\\UNC\\")))
+                name = QStringLiteral("\\\\") + name.sliced(8);
+            else if (name.startsWith(QStringLiteral("\\\\?\\")))
+                name = name.sliced(4);
+            *finalPath = QDir::fromNativeSeparators(name);
+        }
+    }
+    ::CloseHandle(handle);
+    return ok;
+}
+
+qint64 msecsSinceEpoch(const FILETIME &time)
+{
+    // 100-nanosecond steps since 1601.
+    const qint64 ticks = (qint64(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return ticks / 10000 - Q_INT64_C(11644473600000);
+}
+
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path);
+}
+
+} // namespace
+
 Type typeOf(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    const DWORD attributes = attributesOf(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
         return Type::Missing;
-    return info.isDir() ? Type::Folder : info.isFile() ? Type::File : Type::Other;
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return attributes & FILE_ATTRIBUTE_DIRECTORY ? Type::Folder
+               : attributes & FILE_ATTRIBUTE_DEVICE ? Type::Other
+                                                    : Type::File;
+    BY_HANDLE_FILE_INFORMATION details{};
+    if (!followedDetails(path, &details))
+        return Type::Missing;
+    return details.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? Type::Folder : Type::File;
 }
 
 bool isSymLink(const QString &path)
 {
-    return QFileInfo(path).isSymLink();
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 QString resolveLinks(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QString current = absolute(path);
+    if (!isSymLink(current))
+        return current;
+    BY_HANDLE_FILE_INFORMATION details{};
+    QString target;
+    // A link that leads nowhere stays as it is.
+    return followedDetails(current, &details, &target) ? target : current;
 }
 
 QString canonicalPath(const QString &path)
 {
-    return QFileInfo(path).canonicalFilePath();
+    QString existing = absolute(path);
+    QString rest;
+    while (attributesOf(existing) == INVALID_FILE_ATTRIBUTES) {
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        if (slash <= 0)
+            return QString();
+        rest = existing.sliced(slash) + rest;
+        existing = existing.left(slash);
+    }
+    BY_HANDLE_FILE_INFORMATION details{};
+    QString canonical;
+    if (!followedDetails(existing, &details, &canonical))
+        return QString();
+    return canonical + rest;
 }
 
 namespace {
@@ -328,12 +419,12 @@ QStringList fileNames(const QString &folder)
 
 bool removeFile(const QString &path)
 {
-    return QFile::remove(path);
+    return ::DeleteFileW(native(path).c_str());
 }
 
 bool removeFolder(const QString &path)
 {
-    return QDir().rmdir(path);
+    return ::RemoveDirectoryW(native(path).c_str());
 }
 
 bool makeFolders(const QString &path)
@@ -343,8 +434,10 @@ bool makeFolders(const QString &path)
 
 qint64 modifiedMsecsSinceEpoch(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+    BY_HANDLE_FILE_INFORMATION details{};
+    if (!followedDetails(path, &details))
+        return -1;
+    return msecsSinceEpoch(details.ftLastWriteTime);
 }
 
 #endif

@@ -18,6 +18,9 @@ QString displayName(const QString &name);
 // Whether the name holds bytes that are not text.
 bool holdsRawBytes(const QString &name);
 
+// Whether two names in one folder name the same entry: on Windows, letters of either case do.
+bool sameName(const QString &a, const QString &b);
+
 enum class Type { Missing, File, Folder, Other };
 
 // What the path names, after following symbolic links; a dangling link is Missing.

@@ -2,11 +2,16 @@
 
 #include "atomicfile.h"
 #include "buildinfo.h"
+#include "filesystem.h"
 #include "sunveilerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include "shortcutfile.h"
+#endif
 
 namespace StartupEntry {
 
@@ -79,8 +84,12 @@ void write(const QString &startupFolder, const QString &programPath)
             throw SunveilError(SunveilError::BadFileNameOrNumber);
     }
 #ifdef Q_OS_WIN
-    QFile::remove(path(startupFolder));
-    if (!QFile::link(programPath, path(startupFolder)))
+    // A shortcut that says this already is left as it is.
+    const ShortcutFile::Shortcut shortcut{programPath, QFileInfo(programPath).absolutePath(),
+                                          programPath};
+    if (ShortcutFile::read(path(startupFolder)) == shortcut)
+        return;
+    if (!ShortcutFile::write(path(startupFolder), shortcut))
         throw SunveilError(SunveilError::PathFileAccessError);
 #else
     const QString entry = QStringLiteral("[Desktop Entry]\n"
@@ -101,7 +110,7 @@ void write(const QString &startupFolder, const QString &programPath)
 void remove(const QString &startupFolder)
 {
     const QString entry = path(startupFolder);
-    if (!QFileInfo(entry).exists() && !QFileInfo(entry).isSymLink())
+    if (FileSystem::typeOf(entry) == FileSystem::Type::Missing && !FileSystem::isSymLink(entry))
         return;
     QFile file(entry);
     if (!file.remove())

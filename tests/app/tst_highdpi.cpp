@@ -9,6 +9,7 @@
 #include "recordingprompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -137,8 +138,14 @@ int main(int argc, char *argv[])
     file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 800,
                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    // The platform's arguments are split at every colon, so the file is named from its own
+    // folder: a Windows path's drive letter would cut it short. The platform reads it as the
+    // application starts; then the folder is left, to be removed at the end.
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication app(argc, argv);
+    QDir::setCurrent(startFolder);
     TestHighDpi test;
     return QTest::qExec(&test, argc, argv);
 }

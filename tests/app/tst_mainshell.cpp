@@ -7,6 +7,7 @@
 #include "library/kindpanels.h"
 #include "recordingprompter.h"
 
+#include "platform/filesystem.h"
 #include "platform/startupentry.h"
 #include "settings/currentsettings.h"
 #include "settings/moresettingsdialog.h"
@@ -24,6 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#ifdef Q_OS_WIN
+#include "platform/shortcutfile.h"
+#endif
 
 using Fixtures::readBytes;
 using Fixtures::writeBytes;
@@ -187,12 +192,16 @@ private slots:
         makeWindow(true);
         m_window->startUp();
         auto *box = m_window->findChild<QCheckBox *>(QStringLiteral("CheckStartUp"));
-        const QString entry =
-            m_context.startupFolder + QStringLiteral("/Shortcut to Sunveil.desktop");
+        const QString entry = StartupEntry::path(m_context.startupFolder);
 
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->isChecked());
+#ifdef Q_OS_WIN
+        QCOMPARE(ShortcutFile::read(entry).value_or(ShortcutFile::Shortcut{}).target,
+                 m_context.programFile);
+#else
         QVERIFY(readBytes(entry).contains("Exec=" + m_context.programFile.toUtf8() + "\n"));
+#endif
         QVERIFY(readBytes(m_context.settingsFile).contains("\r\nAutoStart=On\r\n"));
 
         QTest::mouseClick(box, Qt::LeftButton);
@@ -219,8 +228,7 @@ private slots:
         QVERIFY(!m_window->isVisible());
         QVERIFY(m_window->trayIcon().Tray());
         QCOMPARE(m_window->settings().autoStart(), QStringLiteral("On"));
-        QVERIFY(QFile::exists(m_context.startupFolder +
-                              QStringLiteral("/Shortcut to Sunveil.desktop")));
+        QVERIFY(QFile::exists(StartupEntry::path(m_context.startupFolder)));
         QCOMPARE(m_window->cycle().state(), DisplayCycle::State::Showing);
         QCOMPARE(m_window->cycle().currentMessage(), QStringLiteral("W1"));
         // The display read the ticks from disk: the window has no controls yet.
@@ -309,7 +317,8 @@ private slots:
         QCOMPARE(m_prompter.messages.size(), 0);
         for (const QString &path : std::as_const(files)) {
             QCOMPARE(readBytes(path), bytes.value(path));
-            QCOMPARE(QFileInfo(path).lastModified(), old);
+            // Asked of the file itself: on Windows, Qt reads a shortcut's target instead.
+            QCOMPARE(FileSystem::modifiedMsecsSinceEpoch(path), old.toMSecsSinceEpoch());
         }
         QVERIFY(!QFileInfo::exists(stale));
         m_window->cycle().stop();

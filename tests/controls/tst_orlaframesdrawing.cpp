@@ -1,7 +1,9 @@
 #include "controls/frame/orlaframes.h"
 #include "platform/colorvalue.h"
+#include "testfonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +68,12 @@ class TestOrlaFramesDrawing final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        TestFonts::loadMissing();
+        QVERIFY(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+    }
+
     void emptyCaptionPutsTheTopEdgeOnRowZero()
     {
         Fixture f(QString(), OrlaFrames::AlignLeft, QSize(120, 60));

@@ -154,8 +154,14 @@ int main(int argc, char **argv)
     if (!file.open(QIODevice::WriteOnly) || file.write(Screens) != Screens.size())
         return 1;
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+    // The platform's arguments are split at every colon, so the file is named from its own
+    // folder: a Windows path's drive letter would cut it short. The platform reads it as the
+    // application starts; then the folder is left, to be removed at the end.
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication app(argc, argv);
+    QDir::setCurrent(startFolder);
     TestFlashScreens test;
     return QTest::qExec(&test, argc, argv);
 }

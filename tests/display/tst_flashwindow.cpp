@@ -5,8 +5,10 @@
 #include "fakedisplaysettings.h"
 #include "fixtures.h"
 #include "recordingprompter.h"
+#include "testfonts.h"
 
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -81,6 +83,14 @@ class TestFlashWindow final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        TestFonts::loadMissing();
+        for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
+                                      QStringLiteral("Liberation Sans")})
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+    }
+
     void init()
     {
         m_settings = FakeDisplaySettings();

@@ -94,8 +94,11 @@ private slots:
                                               << "my--goals";
         QTest::newRow("spaces only") << "   "
                                      << "---";
+#ifndef Q_OS_WIN
+        // Windows names are the same in either case: there the name is taken (below).
         QTest::newRow("other case of a listed name") << "work"
                                                      << "work";
+#endif
     }
 
     void addsACategory()
@@ -143,26 +146,37 @@ private slots:
         QCOMPARE(m_panel->selectedCategory(), QStringLiteral("First"));
     }
 
+    void refusesANameThatIsTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("spaces become dashes") << QStringLiteral("my  goals");
+#ifdef Q_OS_WIN
+        QTest::newRow("other case") << QStringLiteral("My  Goals");
+#endif
+    }
+
     void refusesANameThatIsTaken()
     {
+        QFETCH(QString, typed);
         makeCategory(docs(), QStringLiteral("success"), QStringLiteral("my--goals"));
         m_panel->Getdir();
         FrmAddCat dialog(m_prompter, *m_panel);
         dialog.show();
         auto *text = dialog.findChild<QLineEdit *>(QStringLiteral("txtNewDir"));
-        text->setText(QStringLiteral("my  goals"));
+        text->setText(typed);
         QTest::mouseClick(dialog.findChild<TaviButton *>(QStringLiteral("cmdNewDir")),
                           Qt::LeftButton);
 
-        QCOMPARE(m_prompter.messages, QList<Prompter::Message>{warning(
-                                          QStringLiteral("my  goals category already exists.\r\n"
-                                                         "Please choose another title."))});
+        QCOMPARE(m_prompter.messages,
+                 QList<Prompter::Message>{warning(
+                     typed +
+                     QStringLiteral(" category already exists.\r\nPlease choose another title."))});
         QVERIFY(dialog.isVisible());
-        QCOMPARE(text->text(), QStringLiteral("my  goals"));
+        QCOMPARE(text->text(), typed);
         QCOMPARE(m_panel->tickEntries().size(), 1);
         // Back in the box, the name selected to be typed over.
         QCOMPARE(dialog.focusWidget(), text);
-        QCOMPARE(text->selectedText(), QStringLiteral("my  goals"));
+        QCOMPARE(text->selectedText(), typed);
     }
 
     void refusesAnImpossibleName_data()
@@ -393,9 +407,18 @@ private slots:
     }
 
 private:
-    QString docs() const { return m_context.documentsFolder; }
-    QString kindFolder() const { return LibraryPaths::kindFolder(docs(), MessageKind::Successful); }
-    QString tickFile() const { return LibraryPaths::tickFile(docs(), MessageKind::Successful); }
+    QString docs() const
+    {
+        return m_context.documentsFolder;
+    }
+    QString kindFolder() const
+    {
+        return LibraryPaths::kindFolder(docs(), MessageKind::Successful);
+    }
+    QString tickFile() const
+    {
+        return LibraryPaths::tickFile(docs(), MessageKind::Successful);
+    }
     TaviButton *button(const char *name) const
     {
         return m_panel->findChild<TaviButton *>(QString::fromLatin1(name));

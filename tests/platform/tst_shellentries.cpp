@@ -1,15 +1,21 @@
 #include "buildinfo.h"
 #include "fixtures.h"
+#include "platform/filesystem.h"
 #include "platform/programstarter.h"
 #include "platform/singleinstance.h"
 #include "platform/startupentry.h"
 #include "platform/sunveilerror.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include "platform/shortcutfile.h"
+#endif
 
 class TestShellEntries final : public QObject
 {
@@ -69,6 +75,40 @@ private slots:
         QCOMPARE(StartupEntry::execValue(path), exec);
     }
 
+#ifdef Q_OS_WIN
+    // A shortcut the shell reads back: the program, its folder to start in, its icon. Written
+    // again unchanged, it is left as it is.
+    void writeAndRemove()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Start Menu/Programs/Startup"));
+        const QString program = dir.filePath(QStringLiteral("My Programs/sunveil.exe"));
+        StartupEntry::write(folder, program);
+        const QString entry = folder + QStringLiteral("/Shortcut to Sunveil.lnk");
+        QCOMPARE(StartupEntry::path(folder), entry);
+        const std::optional<ShortcutFile::Shortcut> shortcut = ShortcutFile::read(entry);
+        QVERIFY(shortcut);
+        QCOMPARE(shortcut->target, program);
+        QCOMPARE(shortcut->workingFolder, dir.filePath(QStringLiteral("My Programs")));
+        QCOMPARE(shortcut->iconFile, program);
+
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        StartupEntry::write(folder, program);
+        QCOMPARE(FileSystem::modifiedMsecsSinceEpoch(entry), old.toMSecsSinceEpoch());
+        StartupEntry::write(folder, dir.filePath(QStringLiteral("elsewhere/sunveil.exe")));
+        QCOMPARE(ShortcutFile::read(entry)->target,
+                 dir.filePath(QStringLiteral("elsewhere/sunveil.exe")));
+
+        StartupEntry::remove(folder);
+        QVERIFY(!QFile::exists(entry));
+        StartupEntry::remove(folder); // already gone: nothing to do, no failure
+    }
+#else
     void writeAndRemove()
     {
         QTemporaryDir dir;
@@ -86,7 +126,8 @@ private slots:
     }
 
     // The entry names the icon, the program to look for before starting and GNOME's switch, and
-    // desktop-file-validate (where installed) finds nothing wrong with it.
+    // desktop-file-validate (where installed) finds nothing wrong with it. (Desktop entries are
+    // the free desktops'; Windows has its shortcut, above.)
     void entryValidates_data()
     {
         QTest::addColumn<QString>("path");
@@ -128,6 +169,7 @@ private slots:
         QVERIFY2(said.isEmpty(), said.constData());
         QCOMPARE(process.exitCode(), 0);
     }
+#endif
 
     void missingProgramIsNotFound()
     {
