@@ -65,7 +65,10 @@ void SystemWallClock::wakeAt(const QDateTime &moment)
         }
     }
 #endif
-    armStep();
+    // Elsewhere the clock is looked at in steps of at most a minute, so that a clock set meanwhile
+    // is seen within one; the alarm comes from the event loop, as it does above, never from
+    // inside this call.
+    m_step.start(0);
 }
 
 void SystemWallClock::cancel()

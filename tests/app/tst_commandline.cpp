@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "buildinfo.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -37,6 +38,11 @@ Run runWithoutDisplay(const QString &program, const QStringList &arguments,
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Text written to a Windows program's standard streams ends its lines with CR LF.
+    run.out.replace("\r\n", "\n");
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 
@@ -152,12 +158,15 @@ private slots:
         QTest::addColumn<QByteArray>("err");
         const QString sunveil = QStringLiteral(SUNVEIL_EXECUTABLE);
         const QString help = QStringLiteral(SUNVEIL_HELP_EXECUTABLE);
+        // The program names itself as it was started: "sunveil", or "sunveil.exe" on Windows.
+        const QByteArray name = QFileInfo(sunveil).fileName().toUtf8();
         QTest::newRow("version") << sunveil << QStringList{u"--version"_s} << QString() << 0
                                  << "Sunveil " + BuildInfo::version.toUtf8() + '\n'
                                  << QByteArray();
         QTest::newRow("unknown option")
             << sunveil << QStringList{u"--bogus"_s} << QString() << 2 << QByteArray()
-            << QByteArray("sunveil: Unknown option 'bogus'. Try 'sunveil --help'.\n");
+            << name + ": Unknown option 'bogus'. Try '" + name + " --help'.\n";
+#ifndef Q_OS_WIN // (Windows has no display to miss: its own is always there.)
         QTest::newRow("no display")
             << sunveil << QStringList{} << QString() << 1 << QByteArray()
             << QByteArray("Sunveil needs an X11 display; none was found (DISPLAY is not set).\n");
@@ -165,6 +174,7 @@ private slots:
             << sunveil << QStringList{} << QStringLiteral(":937") << 1 << QByteArray()
             << QByteArray("Sunveil needs an X11 display; none was found (cannot open display "
                           ":937).\n");
+#endif
         // A command with no Sunveil running on the display needs no display itself.
         QTest::newRow("status, none running")
             << sunveil << QStringList{u"--status"_s} << QString() << 1 << QByteArray()
@@ -174,9 +184,11 @@ private slots:
             << QByteArray("Sunveil is not running.\n");
         QTest::newRow("pause, bad length")
             << sunveil << QStringList{u"--pause"_s, u"soon"_s} << QString() << 2 << QByteArray()
-            << QByteArray("sunveil: 'soon' is not a length of time: give hours, minutes or "
-                          "seconds, such as 90s, 30m, 1h or 2h30m, or tomorrow. Try 'sunveil "
-                          "--help'.\n");
+            << name +
+                   ": 'soon' is not a length of time: give hours, minutes or seconds, such as "
+                   "90s, 30m, 1h or 2h30m, or tomorrow. Try '" +
+                   name + " --help'.\n";
+#ifndef Q_OS_WIN
         // --start starts Sunveil when none runs, which needs the display.
         QTest::newRow("start, no display")
             << sunveil << QStringList{u"--start"_s} << QString() << 1 << QByteArray()
@@ -189,6 +201,7 @@ private slots:
             << help << QStringList{} << QStringLiteral(":937") << 1 << QByteArray()
             << QByteArray("Sunveil Help needs a display; none was found (cannot open display "
                           ":937).\n");
+#endif
     }
 
     void programsWithoutDisplay()
@@ -209,7 +222,8 @@ private slots:
     {
         const Run run = runWithoutDisplay(QStringLiteral(SUNVEIL_EXECUTABLE), {u"--help"_s});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(QString::fromLocal8Bit(run.out), CommandLine::usage(QStringLiteral("sunveil")));
+        QCOMPARE(QString::fromLocal8Bit(run.out),
+                 CommandLine::usage(QFileInfo(QStringLiteral(SUNVEIL_EXECUTABLE)).fileName()));
         QVERIFY(run.err.isEmpty());
     }
 };

@@ -5,12 +5,15 @@
   xscreen.py find RRGGBB X Y W H       "X Y W H": the box around the pixels of exactly that colour
                                        in the area; status 1 when there are none
   xscreen.py colours X Y W H           "RRGGBB COUNT" a line, for every colour in the area
-  xscreen.py row Y X1 X2               the colours met along a row from X1 to X2, without repeats
+  xscreen.py row Y X1 X2               the runs of one colour along a row from X1 to X2, as
+                                       "X:RRGGBB" (where the run starts) separated by spaces
   xscreen.py underneath RRGGBB X Y W H TITLE LOG
                                        a plain window of that colour and place, without a frame,
                                        that appends "X Y" (screen pixels) to LOG for every button
                                        press it gets; prints "ready" once it is on the screen and
                                        runs until it is ended
+  xscreen.py windows TITLE             "ID CLASS" a line, for every mapped window whose title is
+                                       exactly TITLE (CLASS: its WM_CLASS class, "-" for none)
   xscreen.py clipboard [SECONDS]       the text on the CLIPBOARD selection; status 1 when there is
                                        none
 
@@ -24,7 +27,7 @@ import sys
 import time
 import zlib
 
-from Xlib import X, Xatom, Xutil, display
+from Xlib import X, Xutil, display, error
 
 
 def parse_colour(text):
@@ -118,12 +121,14 @@ def command_colours(dpy, args):
 def command_row(dpy, args):
     y, x1, x2 = (int(value) for value in args[:3])
     _, _, w, _, rgb = grab(dpy, x1, y, x2 - x1 + 1, 1)
-    colours = []
+    runs = []
+    previous = None
     for at in range(0, w * 3, 3):
         colour = rgb[at:at + 3].hex()
-        if not colours or colours[-1] != colour:
-            colours.append(colour)
-    print(" ".join(colours))
+        if colour != previous:
+            runs.append("%d:%s" % (x1 + at // 3, colour))
+            previous = colour
+    print(" ".join(runs))
     return 0
 
 
@@ -167,6 +172,41 @@ def command_underneath(dpy, args):
                 log.flush()
 
 
+def command_windows(dpy, args):
+    title = args[0]
+    net_wm_name = dpy.intern_atom("_NET_WM_NAME")
+    utf8 = dpy.intern_atom("UTF8_STRING")
+
+    def name_of(window):
+        name = window.get_full_property(net_wm_name, utf8)
+        if name is not None:
+            value = name.value
+        else:
+            value = window.get_wm_name()
+        if isinstance(value, bytes):
+            value = value.decode("utf-8", "replace")
+        return value
+
+    # Windows come and go while the tree is walked: one that is gone is passed over.
+    pending = [dpy.screen().root]
+    while pending:
+        parent = pending.pop()
+        try:
+            children = parent.query_tree().children
+        except error.XError:
+            continue
+        for child in children:
+            pending.append(child)
+            try:
+                if child.get_attributes().map_state != X.IsViewable or name_of(child) != title:
+                    continue
+                wm_class = child.get_wm_class()
+            except error.XError:
+                continue
+            print(child.id, wm_class[1] if wm_class else "-")
+    return 0
+
+
 def command_clipboard(dpy, args):
     seconds = float(args[0]) if args else 10.0
     screen = dpy.screen()
@@ -202,6 +242,7 @@ COMMANDS = {
     "colours": command_colours,
     "row": command_row,
     "underneath": command_underneath,
+    "windows": command_windows,
     "clipboard": command_clipboard,
 }
 

@@ -54,6 +54,11 @@ private slots:
         QFETCH(QByteArray, waylandDisplay);
         QFETCH(bool, acceptWayland);
         QFETCH(QString, problem);
+#ifdef Q_OS_WIN
+        // Windows has no display to name or miss: its own platform is always there, whatever
+        // the X11 and Wayland variables say.
+        problem.clear();
+#endif
         QCOMPARE(DisplayCheck::problem({platform, x11Display, waylandDisplay}, acceptWayland),
                  problem);
     }
