@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building Sunveil (and, with --test, testing it; with --package,
-# packaging it; with --bench, measuring it) needs and that this machine lacks. Runs apt-get as
-# root, or through sudo.
+# packaging it; with --bench, measuring it; with --windows, building it for Windows and testing
+# that build under Wine) needs and that this machine lacks. Runs apt-get as root, or through sudo.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 # Building: Qt, libxcb (the display check) with its screen-saver and sync extensions (full-screen
 # and idle hold-back), its shape extension (where the letters take the pointer) and XFIXES (a
@@ -24,6 +25,14 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth x11-utils x11-xserver-utils xcompmgr openbox trayer xdotool wmctrl
                xfce4-panel dbus-daemon libglib2.0-bin sway xwayland grim clang-format
                desktop-file-utils appstream man-db lintian "${package_tools[@]}")
+elif [[ "${1:-}" == "--windows" ]]; then
+    # The MinGW-w64 cross compiler (POSIX threads, as the Windows Qt was built with), the host's
+    # moc, rcc and uic, Wine to run what it builds (with its Tahoma and Marlett), the fonts the
+    # drawing tests load, and for the end-to-end test the virtual display, window manager,
+    # notification area and input tools of the Linux ones.
+    packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64
+              fonts-wine fonts-dejavu-core fonts-liberation2 xz-utils
+              xvfb xauth x11-utils openbox trayer xdotool imagemagick)
 elif [[ "${1:-}" == "--package" ]]; then
     packages+=("${package_tools[@]}")
 elif [[ "${1:-}" == "--bench" ]]; then
@@ -38,11 +47,19 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 as_root=()
 [[ $(id -u) -ne 0 ]] && as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [[ "${1:-}" == "--windows" ]]; then
+    # Qt for Windows, built from Debian's own Qt source: unpacked from the project's shared folder
+    # where there is one, else built here (about 30 minutes on two cores).
+    qt=$(scripts/windows/qt-mingw.sh --path)
+    [[ -d "$qt/lib/cmake/Qt6" ]] || scripts/windows/qt-mingw.sh --install
+fi

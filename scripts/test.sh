@@ -4,21 +4,43 @@
 #   scripts/test.sh              the normal build, in build/
 #   scripts/test.sh --sanitize   a build with AddressSanitizer and UndefinedBehaviorSanitizer, in
 #                                build-asan/
+#   scripts/test.sh --windows    the Windows build, cross-built with MinGW in build-windows/, its
+#                                tests run under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
 cmake_args=()
-if [[ "${1:-}" == "--sanitize" ]]; then
+setup=--test
+case "${1:-}" in
+--sanitize)
     build_dir=build-asan
     cmake_args=(-DSUNVEIL_SANITIZE=ON)
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
-fi
+    ;;
+--windows)
+    build_dir=build-windows
+    setup=--windows
+    ;;
+esac
 
-scripts/setup.sh --test
-scripts/check-format.sh
+scripts/setup.sh "$setup"
+if [[ "$setup" == --windows ]]; then
+    qt=$(scripts/windows/qt-mingw.sh --path)
+    cmake_args=(-DCMAKE_BUILD_TYPE=Release
+                -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+                -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64-posix.cmake"
+                -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine)
+    # One Wine prefix for the whole run, made once (about 700 MB) in the cache folder.
+    export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/sunveil/wine}
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    [[ -f "$WINEPREFIX/system.reg" ]] || wineboot --init
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+else
+    scripts/check-format.sh
+fi
 scripts/build.sh "$build_dir" "${cmake_args[@]}"
 
 # Qt wants a private runtime folder; a fresh machine or a CI run may have none.

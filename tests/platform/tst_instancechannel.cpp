@@ -6,13 +6,17 @@
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+#ifndef Q_OS_WIN
 
 // A socket file as a program killed while listening leaves it: bound, with no one behind it.
 bool leaveStaleSocket(const QString &path)
@@ -54,6 +58,7 @@ QByteArray rawExchange(const QString &path, const QByteArray &bytes)
     ::close(fd);
     return answer;
 }
+#endif
 
 } // namespace
 
@@ -66,7 +71,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sunveil-test.socket"));
+#ifndef Q_OS_WIN // (a named pipe goes with the program that made it)
         QVERIFY(leaveStaleSocket(path));
+#endif
         QVERIFY(!InstanceClient::send(path, QStringLiteral("status"), QString(), 2000));
 
         InstanceServer server(path);
@@ -100,6 +107,9 @@ private slots:
         QVERIFY(!InstanceClient::send(dir.filePath(QStringLiteral("none.socket")),
                                       QStringLiteral("status"), QString(), 2000));
     }
+
+#ifndef Q_OS_WIN
+    // The Unix socket's own handling (on Windows the channel is Qt's named pipe).
 
     // A caller that sends its line and closes its side is answered; callers that break the rules
     // are not, and leave the instance answering the next one.
@@ -175,6 +185,7 @@ private slots:
         }
         QVERIFY2(!QFileInfo::exists(path), "the socket file stayed after the instance ended");
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestInstanceChannel)
