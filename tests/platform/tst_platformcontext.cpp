@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "platform/platformcontext.h"
+#include "platform/specialfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,29 @@ private slots:
         const QString path = settingsFilePath(folder, installed, config);
         QCOMPARE(path, (besideProgram ? folder : config) + u"/Settings.ini"_s);
         QVERIFY(QFileInfo(path).absoluteDir().exists()); // the configuration folder is made
+    }
+
+    // The library's root and the folder of programs started at login, as the desktop names them.
+    void specialFolders()
+    {
+        const QString documents = GetSpecialFolder(nullptr, DocumentsFolder);
+        const QString startup = GetSpecialFolder(nullptr, StartupFolder);
+#ifdef Q_OS_WIN
+        // The shell's known folders (under Wine, inside its prefix).
+        QVERIFY2(documents.endsWith(u"/Documents"_s), qPrintable(documents));
+        // (Names in either case are the same name; Wine spells it "StartUp".)
+        QVERIFY2(startup.endsWith(u"/Start Menu/Programs/Startup"_s, Qt::CaseInsensitive),
+                 qPrintable(startup));
+        QVERIFY(QDir::isAbsolutePath(documents) && !documents.contains(u'\\'));
+#else
+        QTemporaryDir config;
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        QCOMPARE(GetSpecialFolder(nullptr, StartupFolder), config.path() + u"/autostart"_s);
+        qputenv("XDG_CONFIG_HOME", before);
+        QVERIFY(!documents.isEmpty() && !startup.isEmpty());
+#endif
+        QCOMPARE(GetSpecialFolder(nullptr, 0), QString());
     }
 };
 
