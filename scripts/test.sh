@@ -33,10 +33,17 @@ if [[ "$setup" == --windows ]]; then
                 -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
                 -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64-posix.cmake"
                 -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine)
-    # One Wine prefix for the whole run, made once (about 700 MB) in the cache folder.
+    # One Wine prefix for the unit and widget tests, made once (about 700 MB) in the cache folder,
+    # with Wine's display-less graphics driver: windows of the Windows API are made without an X
+    # display, as Qt's offscreen platform makes its own. (The end-to-end test makes a prefix of
+    # its own on a display of its own.)
     export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/sunveil/wine}
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    [[ -f "$WINEPREFIX/system.reg" ]] || wineboot --init
+    if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+        wineboot --init
+        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+        wineserver -w
+    fi
     trap 'wineserver -k 2>/dev/null || true' EXIT
 else
     scripts/check-format.sh

@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <limits>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -11,11 +12,79 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <functional>
+
+#include <windows.h>
+#endif
+
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows says when the clock is set or the machine wakes: the timer never runs long unseen.
+constexpr qint64 LongestStepMs = std::numeric_limits<int>::max();
+#else
 constexpr qint64 LongestStepMs = 60 * 1000;
+#endif
 
 } // namespace
+
+#ifdef Q_OS_WIN
+
+// A hidden top-level window of its own: Windows tells every top-level window when the clock is set
+// (WM_TIMECHANGE) and when the machine resumes from sleep (WM_POWERBROADCAST).
+class SystemWallClock::ChangeWatch final
+{
+public:
+    explicit ChangeWatch(std::function<void()> changed)
+        : m_changed(std::move(changed))
+    {
+        const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = &ChangeWatch::procedure;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = ClassName;
+        ::RegisterClassExW(&windowClass); // a second clock finds it registered already
+        m_window = ::CreateWindowExW(0, ClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                     instance, nullptr);
+        if (m_window)
+            ::SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~ChangeWatch()
+    {
+        if (m_window)
+            ::DestroyWindow(m_window);
+    }
+    ChangeWatch(const ChangeWatch &) = delete;
+    ChangeWatch &operator=(const ChangeWatch &) = delete;
+
+private:
+    static constexpr const wchar_t *ClassName = L"SunveilClockWatch";
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l)
+    {
+        const bool resumed = message == WM_POWERBROADCAST &&
+                             (w == PBT_APMRESUMEAUTOMATIC || w == PBT_APMRESUMESUSPEND);
+        if (message == WM_TIMECHANGE || resumed) {
+            auto *watch =
+                reinterpret_cast<ChangeWatch *>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+            if (watch)
+                watch->m_changed();
+        }
+        return ::DefWindowProcW(window, message, w, l);
+    }
+
+    std::function<void()> m_changed;
+    HWND m_window = nullptr;
+};
+
+#else
+
+class SystemWallClock::ChangeWatch final
+{};
+
+#endif
 
 SystemWallClock::SystemWallClock(QObject *parent)
     : WallClock(parent)
@@ -30,6 +99,13 @@ SystemWallClock::SystemWallClock(QObject *parent)
         m_notifier->setEnabled(false);
         connect(m_notifier, &QSocketNotifier::activated, this, &SystemWallClock::onTimerFd);
     }
+#endif
+#ifdef Q_OS_WIN
+    // The message may come in the middle of another; the alarm rings from the event loop.
+    m_changeWatch = std::make_unique<ChangeWatch>([this] {
+        if (m_moment.isValid())
+            QMetaObject::invokeMethod(this, &SystemWallClock::ringNow, Qt::QueuedConnection);
+    });
 #endif
 }
 
@@ -65,9 +141,9 @@ void SystemWallClock::wakeAt(const QDateTime &moment)
         }
     }
 #endif
-    // Elsewhere the clock is looked at in steps of at most a minute, so that a clock set meanwhile
-    // is seen within one; the alarm comes from the event loop, as it does above, never from
-    // inside this call.
+    // Elsewhere a timer of the monotonic clock (away from Windows in steps of at most a minute, so
+    // that a clock set meanwhile is seen within one); the alarm comes from the event loop, as it
+    // does above, never from inside this call.
     m_step.start(0);
 }
 
@@ -95,6 +171,15 @@ void SystemWallClock::armStep()
         return;
     }
     m_step.start(int(std::min(left, LongestStepMs)));
+}
+
+void SystemWallClock::ringNow()
+{
+    if (!m_moment.isValid())
+        return;
+    m_step.stop();
+    m_moment = QDateTime();
+    emit alarm();
 }
 
 void SystemWallClock::onTimerFd()

@@ -4,12 +4,16 @@
 
 #include <QTimer>
 
+#include <memory>
+
 class QSocketNotifier;
 
 // The system's clock. On Linux the alarm is a timer of the real-time clock (timerfd), which the
 // kernel fires at the moment even when the machine slept through it, and also whenever the clock
-// is set. Elsewhere it is a timer of the monotonic clock re-armed in steps of at most a minute,
-// so a suspend or a clock change delays the alarm by a minute at most.
+// is set. On Windows it is a timer of the monotonic clock, and the alarm also rings when Windows
+// says the clock was set (WM_TIMECHANGE) or the machine woke (WM_POWERBROADCAST). Elsewhere the
+// timer is re-armed in steps of at most a minute, so a suspend or a clock change delays the alarm
+// by a minute at most.
 class SystemWallClock final : public WallClock
 {
     Q_OBJECT
@@ -25,6 +29,11 @@ public:
 private:
     void armStep();
     void onTimerFd();
+    void ringNow();
+
+    // Windows' word that the clock was set or the machine woke.
+    class ChangeWatch;
+    std::unique_ptr<ChangeWatch> m_changeWatch;
 
     QDateTime m_moment;
     int m_fd = -1;
