@@ -5,6 +5,7 @@
 #include "look/fonts.h"
 #include "look/palette.h"
 #include "look/windowplacement.h"
+#include "platform/consoleoutput.h"
 #include "platform/displaycheck.h"
 #include "platform/instancechannel.h"
 #include "platform/messageboxprompter.h"
@@ -16,8 +17,6 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -31,7 +30,7 @@ QStringList commandLineArguments(int argc, char *argv[])
 
 void print(const QString &text, bool error)
 {
-    std::fputs(qPrintable(text), error ? stderr : stdout);
+    ConsoleOutput::write(text, error);
 }
 
 // Hands a command to the running instance and prints its answer. Gives the exit status, or
@@ -89,9 +88,8 @@ int main(int argc, char *argv[])
     preferX11OnWayland();
     const QString noDisplay = DisplayCheck::problem(DisplayCheck::target(arguments), false);
     if (!noDisplay.isEmpty()) {
-        std::fputs(qPrintable(QStringLiteral("Sunveil needs an X11 display; none was found (%1).\n")
-                                  .arg(noDisplay)),
-                   stderr);
+        print(QStringLiteral("Sunveil needs an X11 display; none was found (%1).\n").arg(noDisplay),
+              true);
         return 1;
     }
 

@@ -3,11 +3,10 @@
 #include "helpfolder.h"
 #include "look/fonts.h"
 #include "look/palette.h"
+#include "platform/consoleoutput.h"
 #include "platform/displaycheck.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 // The Help program: one window showing the help pages. It reads no arguments of its own and keeps
 // no state; closing the window ends it.
@@ -19,9 +18,9 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const QString noDisplay = DisplayCheck::problem(DisplayCheck::target(arguments), true);
     if (!noDisplay.isEmpty()) {
-        std::fputs(qPrintable(QStringLiteral("Sunveil Help needs a display; none was found (%1).\n")
-                                  .arg(noDisplay)),
-                   stderr);
+        ConsoleOutput::write(
+            QStringLiteral("Sunveil Help needs a display; none was found (%1).\n").arg(noDisplay),
+            true);
         return 1;
     }
 
