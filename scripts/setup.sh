@@ -29,10 +29,10 @@ elif [[ "${1:-}" == "--windows" ]]; then
     # The MinGW-w64 cross compiler (POSIX threads, as the Windows Qt was built with), the host's
     # moc, rcc and uic, Wine to run what it builds (with its Tahoma and Marlett), the fonts the
     # drawing tests load, and for the end-to-end test the virtual display, window manager,
-    # notification area and input tools of the Linux ones.
+    # notification area and input tools of the Linux ones, with python3-xlib to read the screen.
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64
               fonts-wine fonts-dejavu-core fonts-liberation2 xz-utils
-              xvfb xauth x11-utils openbox trayer xdotool imagemagick)
+              xvfb xauth x11-utils openbox trayer xdotool wmctrl python3 python3-xlib)
 elif [[ "${1:-}" == "--package" ]]; then
     packages+=("${package_tools[@]}")
 elif [[ "${1:-}" == "--bench" ]]; then

@@ -7,6 +7,8 @@
 # start's box and Help are kept in SHOTS_DIR. WINEPATH names the folders of Qt's and MinGW's DLLs.
 # SUNVEIL_WINEPREFIX_TEMPLATE, when set, names a Wine prefix to copy instead of making one.
 # Prints a line per check and ends with "N passed, N failed"; status 0 when all passed.
+# The checks' small functions are called through poll:
+# shellcheck disable=SC2317
 set -uo pipefail
 
 if [[ $# -ne 2 || -z "${DISPLAY:-}" ]]; then
@@ -17,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "$1" && pwd)
 shots=$2
 mkdir -p "$shots"
+rm -f "$shots"/{main-window,message,second-start,help}.png
 
 # Debian's own Python, which python3-xlib is installed for.
 python=/usr/bin/python3
@@ -42,11 +45,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Runs the command until it succeeds, for at most SECONDS; status 1 when it never did.
+# Runs the command until it succeeds, for at most SECONDS; status 1 when it never did. When the
+# session that started this script has ended, its display has gone with it: the script ends too.
+session=$PPID
 poll() {
     local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
+        kill -0 "$session" 2>/dev/null || exit 1
         ((SECONDS < deadline)) || return 1
         sleep 0.3
     done
@@ -65,8 +71,8 @@ geometry_of() {
 
 # Clicks at a point of a window, in its own coordinates.
 click_in() {
-    local x y w h
-    read -r x y w h < <(geometry_of "$1") || return 1
+    local x y
+    read -r x y _ < <(geometry_of "$1") || return 1
     xdo mousemove $((x + $2)) $((y + $3)) click 1
 }
 
@@ -81,8 +87,8 @@ running() { kill -0 "$1" 2>/dev/null; }
 
 # Painted, not just mapped: a window of buttons and texts shows many colours.
 painted() {
-    local area
-    area=$(geometry_of "$1") && (($(screen colours $area | wc -l) >= 10))
+    local area=()
+    read -r -a area < <(geometry_of "$1") && (($(screen colours "${area[@]}" | wc -l) >= 10))
 }
 
 passed=0
@@ -125,15 +131,15 @@ setup() {
     if [[ -n "${SUNVEIL_WINEPREFIX_TEMPLATE:-}" ]]; then
         cp -a "$SUNVEIL_WINEPREFIX_TEMPLATE" "$WINEPREFIX" || { why="cannot copy the prefix"; return 1; }
     else
-        wineboot --init >"$work/wineboot.log" 2>&1 || { why="wineboot failed"; return 1; }
+        timeout 300 wineboot --init >"$work/wineboot.log" 2>&1 || { why="wineboot failed"; return 1; }
     fi
 
     # Where the system tells programs (Qt's DocumentsLocation among them) the user's documents are.
     local personal
-    personal=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
+    personal=$(timeout 120 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
         /v Personal 2>/dev/null | tr -d '\r' | sed -n 's/^ *Personal *REG_SZ *//p')
     [[ -n "$personal" ]] || { why="the prefix names no Documents folder"; return 1; }
-    documents=$(winepath -u "$personal" 2>/dev/null)
+    documents=$(timeout 120 winepath -u "$personal" 2>/dev/null)
     documents=${documents%/}
     [[ -n "$documents" ]] || { why="no Linux path for $personal"; return 1; }
     # A folder in the prefix instead of the link to a home (a copied prefix links to another's).
@@ -142,8 +148,10 @@ setup() {
     printf 'IIII\r\n' >"$documents/Sunveil/Subliminal/Alpha/text.txt"
     printf '\r\nAlpha\r\n' >"$documents/Sunveil/Subliminal/Checked.txt"
 
-    cp "$bin/sunveil.exe" "$bin/Help.exe" "$program/" && cp -r "$bin/Help" "$program/" ||
-        { why="cannot copy the programs"; return 1; }
+    if ! cp "$bin/sunveil.exe" "$bin/Help.exe" "$program/" || ! cp -r "$bin/Help" "$program/"; then
+        why="cannot copy the programs"
+        return 1
+    fi
     # Green 30-point Tahoma at the top left; the first message shows at Start and stays.
     printf '%s\r\n' '[Settings]' ShowTime=600 Invertal=600 Color=65280 Font=Tahoma FontSize=30 \
         Location=1 AutoStart=Off Options=0 >"$program/Settings.ini"
@@ -177,7 +185,8 @@ main_window_comes() {
     screen shot "$shots/main-window.png"
 }
 
-letters=()
+letters=()   # the box around the letters: x, y, width, height
+middle=''    # the row through their middle
 message_shows_as_bare_letters() {
     [[ -n "$main" ]] || { why="no main window"; return 1; }
     # The window may be mapped before it takes clicks: Start is pressed until a message shows.
@@ -209,7 +218,7 @@ message_shows_as_bare_letters() {
     colours=$(screen colours $((left - 8)) $((top - 8)) $((width + 16)) $((height + 16)) |
         awk -v g="$Green" -v b="$Blue" '$1 != g && $1 != b')
     if [[ -n "$colours" ]]; then
-        why="around the letters other colours than the letters' and the window's below (colour count): $(echo $colours)"
+        why="around the letters other colours than the letters' and the window's below (colour count): ${colours//$'\n'/, }"
         return 1
     fi
     # Still above the blue window once that is activated and raised over the spot.
@@ -217,7 +226,7 @@ message_shows_as_bare_letters() {
     xdo windowraise "$underneath"
     # The window manager's stacking order, bottom to top: the blue window over the main one.
     raised_over_main() {
-        xprop -root _NET_CLIENT_LIST_STACKING | tr -s ' ,' '\n\n' |
+        xprop -root _NET_CLIENT_LIST_STACKING | tr -s ', ' '\n' |
             awk -v below="$(printf '0x%x' "$main")" -v above="$(printf '0x%x' "$underneath")" '
                 $1 == below { seen = 1 } $1 == above && seen { found = 1 } END { exit !found }'
     }
@@ -231,14 +240,15 @@ message_shows_as_bare_letters() {
 
 clicks_pass_between_letters() {
     ((${#letters[@]} == 4)) || { why="no letters to click between"; return 1; }
-    # The runs of colour along the middle: the gaps between the letters and the letters' strokes.
-    local runs=() run gaps=() strokes=() previous='' left=${letters[0]} right
+    # The runs of colour along the middle: the letters' strokes and the gaps between them (whatever
+    # shows there).
+    local runs=() gaps=() strokes=() previous='' left=${letters[0]} right i
     right=$((left + letters[2] - 1))
     read -r -a runs <<<"$(screen row "$middle" "$left" "$right")"
     for ((i = 0; i < ${#runs[@]}; i++)); do
         local start=${runs[i]%%:*} colour=${runs[i]#*:} end=$right
         ((i + 1 < ${#runs[@]})) && end=$((${runs[i + 1]%%:*} - 1))
-        if [[ $colour == "$Blue" && $previous == "$Green" && $end -lt $right ]]; then
+        if [[ $colour != "$Green" && $previous == "$Green" && $end -lt $right ]]; then
             gaps+=($(((start + end) / 2)))
         elif [[ $colour == "$Green" ]]; then
             strokes+=($(((start + end) / 2)))
@@ -281,7 +291,7 @@ second_start_says_it_is_running() {
         [[ ${#lines[@]} -ge 6 && ${lines[1]} == "Sunveil V1.0" ]]
     }
     poll 60 copy || { why="no text copied from the box: '$copied'"; return 1; }
-    if [[ ${lines[3]} != "The program is running." || "$(echo ${lines[5]})" != "OK" ]]; then
+    if [[ ${lines[3]} != "The program is running." || ! ${lines[5]} =~ ^OK\ *$ ]]; then
         why="the box says '${lines[3]}' with buttons '${lines[5]}'"
         return 1
     fi
@@ -323,7 +333,7 @@ settings_are_written_beside_the_program() {
     }
     poll 60 raised || { why="Invertal not raised in $file: $(tr -d '\r' <"$file" | grep Invertal)"; return 1; }
     # The whole file as the program writes it: every key (the test wrote eight), CR LF lines.
-    if [[ "$(head -n 1 "$file")" != $'[Settings]\r' ]] || grep -q $'[^\r]$' "$file" ||
+    if [[ "$(head -n 1 "$file")" != $'[Settings]\r' ]] || grep -qv $'\r$' "$file" ||
         ! grep -q $'^PauseUntil=' "$file" || ! grep -q $'^Order=' "$file"; then
         why="$file is not the program's whole CR LF file: $(cat -A "$file" | tr '\n' ' ')"
         return 1
