@@ -9,6 +9,10 @@
 #include "x11compositor.h"
 #include "x11desktop.h"
 #endif
+#ifdef SUNVEIL_HAVE_WINDOWS_DESKTOP
+#include "windowscompositor.h"
+#include "windowsdesktop.h"
+#endif
 
 namespace {
 
@@ -22,6 +26,10 @@ DesktopState *openDesktop(QObject *parent)
         delete desktop;
     }
 #endif
+#ifdef SUNVEIL_HAVE_WINDOWS_DESKTOP
+    if (QGuiApplication::platformName() == u"windows")
+        return new WindowsDesktop(parent);
+#endif
     return new PlainDesktop(parent);
 }
 
@@ -34,6 +42,10 @@ Compositor *openCompositor(QObject *parent)
             return compositor;
         delete compositor;
     }
+#endif
+#ifdef SUNVEIL_HAVE_WINDOWS_DESKTOP
+    if (QGuiApplication::platformName() == u"windows")
+        return new WindowsCompositor(parent);
 #endif
     return new NoCompositor(parent);
 }
