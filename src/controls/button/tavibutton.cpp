@@ -1,9 +1,12 @@
 #include "controls/button/tavibutton.h"
 
+#include "controls/button/tavibuttonaccessible.h"
+#include "controls/kit/accessiblefactory.h"
 #include "controls/kit/savedform.h"
 #include "platform/colorvalue.h"
 #include "platform/prompter.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace {
@@ -30,6 +33,7 @@ TaviButton::TaviButton(QWidget *parent, const QString &instanceName)
     ApplyStyleDefaults();
     UpdateAccessKey();
     watchHost();
+    installAccessibleFactory<TaviButton, TaviButtonAccessible>();
 }
 
 TaviButton::~TaviButton()
@@ -69,6 +73,8 @@ void TaviButton::setCaption(const QString &caption)
     emit PropertyChanged(QStringLiteral("Caption"));
     UpdateAccessKey();
     Redraw();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void TaviButton::setCaptionAlign(int align)
@@ -153,6 +159,27 @@ void TaviButton::setValue(bool value)
         m_state = ButtonState::Normal;
     }
     Redraw();
+    announceState();
+}
+
+void TaviButton::press()
+{
+    if (!isEnabled())
+        return;
+    if (m_checkBoxMode)
+        m_value = !m_value;
+    Redraw();
+    announceState();
+    emit Click();
+}
+
+void TaviButton::announceState()
+{
+    QAccessible::State changed;
+    changed.checked = m_checkBoxMode;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TaviButton::setShowFocusRect(bool show)

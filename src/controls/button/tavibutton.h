@@ -106,6 +106,9 @@ public:
 
     // The access key (or Enter and Esc for a default or cancel button) reaching the button.
     void AccessKeyPress(int keyAscii);
+    // What a click does, asked for without the mouse (by assistive technology): a check-box
+    // button toggles, then Click. A disabled button does nothing.
+    void press();
 
     void ReadProperties(const PropertyBag &bag);
     void WriteProperties(PropertyBag &bag) const;
@@ -170,6 +173,8 @@ private:
     void pointerLeft();
     void hostActivated(bool active);
     void hostFlagChanged(const QString &name);
+    // Tells assistive technology that the pressed or checked look changed.
+    void announceState();
     void resizeHandling();
     void applyStyleRegion();
     void applyPointer();

@@ -247,11 +247,8 @@ void TaviButton::onMouseUp(int button, int shift, float x, float y)
     if (button == LeftButton) {
         m_isMouseDown = false;
         if (x > 0 && x < width() && y > 0 && y < height()) {
-            if (m_checkBoxMode)
-                m_value = !m_value;
-            Redraw();
             const QPointer<TaviButton> self(this);
-            emit Click();
+            press();
             if (!self)
                 return;
         }

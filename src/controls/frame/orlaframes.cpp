@@ -1,10 +1,13 @@
 #include "controls/frame/orlaframes.h"
 
+#include "controls/frame/orlaframesaccessible.h"
+#include "controls/kit/accessiblefactory.h"
 #include "controls/kit/inputcodes.h"
 #include "controls/kit/savedform.h"
 #include "platform/colorvalue.h"
 #include "platform/rounding.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -99,6 +102,7 @@ OrlaFrames::OrlaFrames(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     initProperties();
+    installAccessibleFactory<OrlaFrames, OrlaFramesAccessible>();
 }
 
 void OrlaFrames::initProperties()
@@ -221,6 +225,8 @@ void OrlaFrames::setCaption(const QString &value)
     // The caption is the one property whose change the host is not told about.
     m_caption = value;
     redraw();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void OrlaFrames::setAlignment(qint32 value)

@@ -1,5 +1,9 @@
 #include "controls/updown/updown.h"
 
+#include "controls/kit/accessiblefactory.h"
+#include "controls/updown/updownaccessible.h"
+
+#include <QAccessible>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,6 +27,9 @@ UpDown::UpDown(int minimum, int maximum, int value, QWidget *parent)
     }
     m_up->setObjectName(QStringLiteral("up"));
     m_down->setObjectName(QStringLiteral("down"));
+    m_up->setAccessibleName(QStringLiteral("Increase"));
+    m_down->setAccessibleName(QStringLiteral("Decrease"));
+    installAccessibleFactory<UpDown, UpDownAccessible>();
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
 }
@@ -33,6 +40,8 @@ bool UpDown::setValue(int value)
         return false;
     if (value != m_value) {
         m_value = value;
+        QAccessibleValueChangeEvent changed(this, m_value);
+        QAccessible::updateAccessibility(&changed);
         emit valueChanged(m_value);
     }
     return true;

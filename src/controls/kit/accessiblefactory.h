@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+// Installs, once for the program, the factory that hands assistive technology an `Interface` for
+// each widget of class `Widget` (the widget's own class, not one derived from it).
+template<typename Widget, typename Interface>
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(
+            [](const QString &className, QObject *object) -> QAccessibleInterface * {
+                if (className == QLatin1String(Widget::staticMetaObject.className()))
+                    return new Interface(static_cast<Widget *>(object));
+                return nullptr;
+            });
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
