@@ -2,6 +2,7 @@
 #include "look/placedlabel.h"
 
 #include "controls/button/tavibutton.h"
+#include "controls/clickablelabel/clickablelabel.h"
 #include "controls/frame/orlaframes.h"
 #include "look/commandbutton.h"
 #include "look/frameinstances.h"
@@ -28,6 +29,17 @@ namespace {
 
 const QColor LinkBlue(0, 0, 255);
 const QColor HoverGreen(0, 128, 0);
+
+// A link of the box at its place: its text is plain, as every label's.
+ClickableLabel *placeLink(QWidget *parent, const QString &objectName, const QString &text,
+                          QRect place)
+{
+    auto *link = new ClickableLabel(parent, ClickableLabel::Kind::Link);
+    link->setObjectName(objectName);
+    link->setText(text);
+    link->setGeometry(place);
+    return link;
+}
 
 QFont arial(bool bold = false)
 {
@@ -87,29 +99,35 @@ FrmAbout::FrmAbout(const AppContext &context, QWidget *parent)
         ->setFont(arial(true));
     placeLabel(OrlaFrames1, QStringLiteral("Label1"), QStringLiteral("Version: 1.0.0"),
                twipsRect(2880, 360, 2715, 255));
-    placeLabel(OrlaFrames1, QStringLiteral("LBL(0)"), QStringLiteral("WebSite:"),
-               twipsRect(1440, 840, 660, 195));
-    lblWebsite = placeLabel(OrlaFrames1, QStringLiteral("lblWebsite"), websiteHost(),
-                            twipsRect(2280, 840, 1080, 195));
-    placeLabel(OrlaFrames1, QStringLiteral("LBL(1)"), QStringLiteral("Support:"),
-               twipsRect(1440, 1200, 600, 195));
-    lblEmail = placeLabel(OrlaFrames1, QStringLiteral("lblEmail"),
-                          QStringLiteral(SUNVEIL_SUPPORT_EMAIL), twipsRect(2280, 1200, 1395, 195));
+    QLabel *websiteLabel = placeLabel(OrlaFrames1, QStringLiteral("LBL(0)"),
+                                      QStringLiteral("WebSite:"), twipsRect(1440, 840, 660, 195));
+    lblWebsite = placeLink(OrlaFrames1, QStringLiteral("lblWebsite"), websiteHost(),
+                           twipsRect(2280, 840, 1080, 195));
+    websiteLabel->setBuddy(lblWebsite);
+    QLabel *emailLabel = placeLabel(OrlaFrames1, QStringLiteral("LBL(1)"),
+                                    QStringLiteral("Support:"), twipsRect(1440, 1200, 600, 195));
+    lblEmail = placeLink(OrlaFrames1, QStringLiteral("lblEmail"),
+                         QStringLiteral(SUNVEIL_SUPPORT_EMAIL), twipsRect(2280, 1200, 1395, 195));
+    emailLabel->setBuddy(lblEmail);
     auto *credit = placeLabel(OrlaFrames1, QStringLiteral("lblProgrammer"),
                               QStringLiteral(SUNVEIL_CREDIT), twipsRect(1200, 1680, 3285, 390));
     credit->setWordWrap(true);
-    for (QLabel *link : {lblWebsite, lblEmail}) {
+    for (ClickableLabel *link : {lblWebsite, lblEmail}) {
         // An address longer than its place is shown whole, never cut.
         link->resize(std::max(link->width(), link->sizeHint().width()), link->height());
-        link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
         link->installEventFilter(this);
     }
+    // The keyboard and assistive technology open them as a click does.
+    connect(lblWebsite, &ClickableLabel::activated, this, [this] { openLink(lblWebsite); });
+    connect(lblEmail, &ClickableLabel::activated, this, [this] { openLink(lblEmail); });
     setLinkColors(LinkBlue, LinkBlue);
 
     TaviButton *cmdOk = placeCommandButton(this, QStringLiteral("cmdOk"), QStringLiteral("Ok"),
                                            CommandIcon::Ok, 1, twipsRect(3600, 2415, 1215, 495));
     connect(cmdOk, &TaviButton::Click, this, &QDialog::accept);
+    // The box opens on its Ok button; Tab goes on to the links.
+    cmdOk->setFocus();
 }
 
 void FrmAbout::setNavigator(std::function<void(const QString &)> navigator)
@@ -159,15 +177,20 @@ bool FrmAbout::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonRelease && overLink) {
         // Any mouse button opens the link.
-        if (watched == lblEmail)
-            reportAndStop(*m_context.prompter,
-                          QStringLiteral(") in procedure lblEmail_MouseUp of Form frmAbout"),
-                          [this] { Navigate(mailTarget()); });
-        else
-            reportAndStop(*m_context.prompter,
-                          QStringLiteral(") in procedure lblWebSite_MouseUp of Form frmAbout"),
-                          [this] { Navigate(webTarget()); });
+        openLink(static_cast<QLabel *>(watched));
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FrmAbout::openLink(const QLabel *link)
+{
+    if (link == lblEmail)
+        reportAndStop(*m_context.prompter,
+                      QStringLiteral(") in procedure lblEmail_MouseUp of Form frmAbout"),
+                      [this] { Navigate(mailTarget()); });
+    else
+        reportAndStop(*m_context.prompter,
+                      QStringLiteral(") in procedure lblWebSite_MouseUp of Form frmAbout"),
+                      [this] { Navigate(webTarget()); });
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ClickableLabel;
 class OrlaFrames;
 class QLabel;
 
@@ -29,11 +30,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Opens the address the link shows, as its click does.
+    void openLink(const QLabel *link);
     void setLinkColors(const QColor &email, const QColor &website);
 
     const AppContext &m_context;
     std::function<void(const QString &)> m_navigator;
     OrlaFrames *OrlaFrames1;
-    QLabel *lblWebsite;
-    QLabel *lblEmail;
+    ClickableLabel *lblWebsite;
+    ClickableLabel *lblEmail;
 };

@@ -115,12 +115,11 @@ void FrmMain::buildWindow()
 {
     if (isBuilt())
         return;
-    // Made in this order, which is the order Tab goes through them.
+    // Made in this order, which is the order Tab goes through them, as the window is read: the
+    // column of commands top to bottom, the tab strip with the shown kind's lists and their
+    // buttons, then the settings.
     OrlaFrames1 = OrlaFramesInstances::makeButtonColumnFrame(this);
     OrlaFrames2 = OrlaFramesInstances::makeSettingsFrame(this);
-    m_kindPanels->build();
-    // The column of command buttons, top to bottom. Tab goes from Edit to the settings panel and
-    // then on to Help: the panel is made between them.
     struct Command
     {
         TaviButton *FrmMain::*button;
@@ -137,17 +136,15 @@ void FrmMain::buildWindow()
         {&FrmMain::cmdAbout, u"cmdAbout", u"About", CommandIcon::About, 3240},
         {&FrmMain::cmeExit, u"cmeExit", u"Exit", CommandIcon::Exit, 3960},
     }};
-    for (std::size_t i = 0; i < Commands.size(); ++i) {
-        const Command &command = Commands.at(i);
-        if (i == 3) {
-            m_settingsPanel = new SettingsPanel(*m_settings, *m_context.prompter, OrlaFrames2);
-            m_settingsPanel->setObjectName(QStringLiteral("settingsPanel"));
-            m_settingsPanel->setGeometry(OrlaFrames2->rect());
-        }
+    for (const Command &command : Commands) {
         this->*command.button = makeButton(OrlaFrames1, QString::fromUtf16(command.name),
                                            QString::fromUtf16(command.caption), command.icon,
                                            twipsRect(240, command.top, 1530, 495));
     }
+    m_kindPanels->build();
+    m_settingsPanel = new SettingsPanel(*m_settings, *m_context.prompter, OrlaFrames2);
+    m_settingsPanel->setObjectName(QStringLiteral("settingsPanel"));
+    m_settingsPanel->setGeometry(OrlaFrames2->rect());
     const bool running = m_cycle->isRunning();
     cmdStart->setEnabled(!running);
     cmdStop->setEnabled(running);

@@ -42,6 +42,7 @@ FrmAddCat::FrmAddCat(Prompter &prompter, KindPanel &panel, QWidget *parent)
     txtNewDir = new QLineEdit(this);
     txtNewDir->setObjectName(QStringLiteral("txtNewDir"));
     txtNewDir->setGeometry(twipsRect(120, 840, 5295, 495));
+    label2->setBuddy(txtNewDir);
     cmdCancel =
         placeCommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("   Cancel   "),
                            CommandIcon::Cancel, 1, twipsRect(2520, 1560, 1335, 495));

@@ -42,6 +42,7 @@ FrmAddText::FrmAddText(Prompter &prompter, KindPanel &panel, QWidget *parent)
     txtNewDir->setGeometry(twipsRect(120, 840, 5295, 1215));
     txtNewDir->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNewDir->setTabChangesFocus(true);
+    label2->setBuddy(txtNewDir);
     cmdCancel =
         placeCommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("   Cancel   "),
                            CommandIcon::Cancel, 1, twipsRect(2520, 2280, 1335, 495));

@@ -58,16 +58,22 @@ FrmEditText::FrmEditText(const AppContext &context, std::function<void()> refres
     lstDir = new QComboBox(this);
     lstDir->setObjectName(QStringLiteral("lstDir"));
     lstDir->setGeometry(twipsRect(120, 120, 3255, 315));
+    // No label stands beside the lists: their names are said for assistive technology.
+    lstDir->setAccessibleName(QStringLiteral("Message kind"));
     for (const MessageKind kind : AllMessageKinds)
         lstDir->addItem(QString::fromUtf16(kindInfo(kind).editorEntry));
     lstCat = makeList(this, QStringLiteral("lstCat"), twipsRect(120, 480, 3255, 2400));
     lstTitle = new MessageList(this, QStringLiteral("lstTitle"), twipsRect(3480, 120, 6015, 2790));
-    placeLabel(this, QStringLiteral("lblCaption(0)"), QStringLiteral("Edit message:"),
-               twipsRect(120, 3000, 4335, 255));
+    lstCat->setAccessibleName(QStringLiteral("Category"));
+    lstTitle->setAccessibleName(QStringLiteral("Messages"));
+    QLabel *editLabel =
+        placeLabel(this, QStringLiteral("lblCaption(0)"), QStringLiteral("Edit message:"),
+                   twipsRect(120, 3000, 4335, 255));
     txtEdit = new QPlainTextEdit(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
     txtEdit->setGeometry(twipsRect(120, 3240, 7935, 735));
     txtEdit->setTabChangesFocus(true);
+    editLabel->setBuddy(txtEdit);
     txtEdit->setEnabled(false);
     cmdEdit = placeCommandButton(this, QStringLiteral("cmdEdit"), QStringLiteral("   Save     "),
                                  CommandIcon::Save, 1, twipsRect(8160, 3240, 1335, 735));

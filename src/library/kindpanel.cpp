@@ -102,10 +102,15 @@ KindPanel::KindPanel(const AppContext &context, MessageKind kind, QWidget *paren
     , m_kind(kind)
 {
     const PanelNames &names = namesOf(kind);
-    placeLabel(this, QString(), QStringLiteral("Category:"), twipsRect(120, 240, 2055, 255));
-    placeLabel(this, QString(), QStringLiteral("Messages:"), twipsRect(3360, 240, 2295, 255));
+    QLabel *categoryLabel =
+        placeLabel(this, QString(), QStringLiteral("Category:"), twipsRect(120, 240, 2055, 255));
+    QLabel *messageLabel =
+        placeLabel(this, QString(), QStringLiteral("Messages:"), twipsRect(3360, 240, 2295, 255));
     m_categories = makeList(this, text(names.categoryList), twipsRect(120, 480, 2775, 2985));
     m_messages = new MessageList(this, text(names.messageList), twipsRect(3360, 480, 2775, 2985));
+    // The lists are named by the labels above them.
+    categoryLabel->setBuddy(m_categories);
+    messageLabel->setBuddy(m_messages);
     m_delCat = placeCommandButton(this, text(names.deleteCategory), QStringLiteral("Delete"),
                                   CommandIcon::Delete, 0, twipsRect(120, 3660, 975, 375));
     m_addCat = placeCommandButton(this, text(names.addCategory), QStringLiteral("Add"),

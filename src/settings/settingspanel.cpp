@@ -4,6 +4,7 @@
 #include "look/placedlabel.h"
 
 #include "controls/button/tavibutton.h"
+#include "controls/clickablelabel/clickablelabel.h"
 #include "controls/updown/updown.h"
 #include "platform/colorvalue.h"
 #include "platform/numbertext.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -77,6 +77,31 @@ UpDown *makeUpDown(QWidget *parent, const QString &name, const CurrentSettings::
     return upDown;
 }
 
+// A label that opens a dialog: the keyboard reaches it in its place, a screen reader reads it as
+// a button named for what it chooses.
+ClickableLabel *makePicker(QWidget *parent, const QString &objectName,
+                           const QString &accessibleName, QRect place)
+{
+    auto *label = new ClickableLabel(parent);
+    label->setObjectName(objectName);
+    label->setAccessibleName(accessibleName);
+    label->setGeometry(place);
+    return label;
+}
+
+// The label's text names the controls beside it for assistive technology: the box (its buddy,
+// as Qt reads it) and the up-down that steps it; `unit` describes both.
+void nameByLabel(QLabel *label, QLineEdit *box, UpDown *upDown, const QString &unit = QString())
+{
+    label->setBuddy(box);
+    QString name = label->text();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    upDown->setAccessibleName(name);
+    box->setAccessibleDescription(unit);
+    upDown->setAccessibleDescription(unit);
+}
+
 } // namespace
 
 SettingsPanel::SettingsPanel(CurrentSettings &settings, Prompter &prompter, QWidget *parent)
@@ -110,9 +135,11 @@ void SettingsPanel::buildControls()
         OptionShowText.at(std::size_t(i)) = option;
     }
 
-    placeLabel(this, QStringLiteral("lblCaption(6)"), QStringLiteral("Location Messages:"),
-               twipsRect(4560, 360, 1575, 255));
+    QLabel *locationLabel =
+        placeLabel(this, QStringLiteral("lblCaption(6)"), QStringLiteral("Location Messages:"),
+                   twipsRect(4560, 360, 1575, 255));
     cmbLocation = new QComboBox(this);
+    locationLabel->setBuddy(cmbLocation);
     cmbLocation->setObjectName(QStringLiteral("cmbLocation"));
     cmbLocation->addItems({QStringLiteral("Top right"), QStringLiteral("Top left"),
                            QStringLiteral("Middle of the screen"), QStringLiteral("Bottom right"),
@@ -122,47 +149,49 @@ void SettingsPanel::buildControls()
 
     placeLabel(this, QStringLiteral("lblCaption(7)"), QStringLiteral("Font Name:"),
                twipsRect(4560, 720, 1455, 255));
-    lblFont = placeLabel(this, QStringLiteral("lblFont"), QStringLiteral("Tahoma"),
+    lblFont = makePicker(this, QStringLiteral("lblFont"), QStringLiteral("Font name"),
                          twipsRect(6120, 720, 2295, 255));
+    lblFont->setText(QStringLiteral("Tahoma"));
     QFont bold = font();
     bold.setBold(true);
     lblFont->setFont(bold);
     QPalette darkBlue = lblFont->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblFont->setPalette(darkBlue);
-    lblFont->setCursor(Qt::PointingHandCursor);
-    lblFont->installEventFilter(this);
 
     placeLabel(this, QStringLiteral("lblCaption(11)"), QStringLiteral("Font color:"),
                twipsRect(4560, 1080, 1455, 255));
-    lblColor =
-        placeLabel(this, QStringLiteral("lblColor"), QString(), twipsRect(6120, 1080, 495, 255));
+    lblColor = makePicker(this, QStringLiteral("lblColor"), QStringLiteral("Font color"),
+                          twipsRect(6120, 1080, 495, 255));
     lblColor->setFrameShape(QFrame::Box);
     lblColor->setAutoFillBackground(true);
-    lblColor->setCursor(Qt::PointingHandCursor);
-    lblColor->installEventFilter(this);
 
-    placeLabel(this, QStringLiteral("lblCaption(10)"), QStringLiteral("Font size:"),
-               twipsRect(6720, 1080, 855, 255));
+    QLabel *sizeLabel = placeLabel(this, QStringLiteral("lblCaption(10)"),
+                                   QStringLiteral("Font size:"), twipsRect(6720, 1080, 855, 255));
     UpFontSize = makeUpDown(this, QStringLiteral("UpFontSize"), m_settings.fontSize(),
                             twipsRect(7560, 1065, 255, 300));
     txtFontSize = makeBox(this, QStringLiteral("txtFontSize"), twipsRect(7800, 1080, 495, 285));
+    nameByLabel(sizeLabel, txtFontSize, UpFontSize);
 
-    placeLabel(this, QStringLiteral("lblCaption(2)"), QStringLiteral("Display messages every"),
-               twipsRect(480, 1680, 1935, 255));
+    QLabel *intervalLabel =
+        placeLabel(this, QStringLiteral("lblCaption(2)"), QStringLiteral("Display messages every"),
+                   twipsRect(480, 1680, 1935, 255));
     UpInvertal = makeUpDown(this, QStringLiteral("UpInvertal"), m_settings.interval(),
                             twipsRect(2520, 1665, 255, 300));
     txtInvertal = makeBox(this, QStringLiteral("txtInvertal"), twipsRect(2760, 1680, 495, 285));
-    placeLabel(this, QStringLiteral("lblCaption(3)"), QStringLiteral("seconds"),
-               twipsRect(3360, 1680, 735, 255));
+    QLabel *intervalUnit = placeLabel(this, QStringLiteral("lblCaption(3)"),
+                                      QStringLiteral("seconds"), twipsRect(3360, 1680, 735, 255));
+    nameByLabel(intervalLabel, txtInvertal, UpInvertal, intervalUnit->text());
 
-    placeLabel(this, QStringLiteral("lblCaption(4)"), QStringLiteral("Display messages for"),
-               twipsRect(480, 2040, 1815, 255));
+    QLabel *showLabel =
+        placeLabel(this, QStringLiteral("lblCaption(4)"), QStringLiteral("Display messages for"),
+                   twipsRect(480, 2040, 1815, 255));
     UpShowTime = makeUpDown(this, QStringLiteral("UpShowTime"), m_settings.showTime(),
                             twipsRect(2520, 2025, 255, 300));
     txtShowTime = makeBox(this, QStringLiteral("txtShowTime"), twipsRect(2760, 2040, 495, 285));
-    placeLabel(this, QStringLiteral("lblCaption(5)"), QStringLiteral("seconds"),
-               twipsRect(3360, 2040, 735, 255));
+    QLabel *showUnit = placeLabel(this, QStringLiteral("lblCaption(5)"), QStringLiteral("seconds"),
+                                  twipsRect(3360, 2040, 735, 255));
+    nameByLabel(showLabel, txtShowTime, UpShowTime, showUnit->text());
 
     CheckStartUp = new QCheckBox(QStringLiteral("launch \"Sunveil\" on startup"), this);
     CheckStartUp->setObjectName(QStringLiteral("CheckStartUp"));
@@ -201,6 +230,8 @@ void SettingsPanel::connectControls()
     connect(&m_settings, &CurrentSettings::changed, this, &SettingsPanel::showSettings);
     connect(CheckStartUp, &QCheckBox::clicked, this, &SettingsPanel::startUpClicked);
     connect(cmdMoreSettings, &TaviButton::Click, this, &SettingsPanel::moreSettingsRequested);
+    connect(lblColor, &ClickableLabel::activated, this, &SettingsPanel::chooseColor);
+    connect(lblFont, &ClickableLabel::activated, this, &SettingsPanel::chooseFont);
 }
 
 void SettingsPanel::onBoxChanged(QLineEdit *box, void (CurrentSettings::*take)(const QString &))
@@ -225,6 +256,7 @@ void SettingsPanel::showSettings()
     QPalette palette = lblColor->palette();
     palette.setColor(QPalette::Window, ColorValue::toColor(m_settings.color()));
     lblColor->setPalette(palette);
+    lblColor->setValueText(ColorValue::toColor(m_settings.color()).name());
     // A box is set only when its text differs, so that the cursor stays where the user typed.
     for (const auto &[box, upDown, number] :
          {std::tuple{txtShowTime, UpShowTime, &m_settings.showTime()},
@@ -236,24 +268,6 @@ void SettingsPanel::showSettings()
         upDown->setValue(number->value);
     }
     CheckStartUp->setChecked(m_settings.autoStart() == QStringLiteral("On"));
-}
-
-bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        (watched == lblColor || watched == lblFont)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *label = static_cast<QLabel *>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            label->rect().contains(mouse->position().toPoint())) {
-            if (watched == lblColor)
-                chooseColor();
-            else
-                chooseFont();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SettingsPanel::chooseColor()

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class ClickableLabel;
 class Prompter;
 class QCheckBox;
 class QComboBox;
@@ -31,9 +32,6 @@ signals:
     // The "More settings…" button was pressed.
     void moreSettingsRequested();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     void connectControls();
@@ -48,8 +46,8 @@ private:
 
     std::array<QRadioButton *, 3> OptionShowText{};
     QComboBox *cmbLocation = nullptr;
-    QLabel *lblFont = nullptr;
-    QLabel *lblColor = nullptr;
+    ClickableLabel *lblFont = nullptr;
+    ClickableLabel *lblColor = nullptr;
     UpDown *UpFontSize = nullptr;
     QLineEdit *txtFontSize = nullptr;
     UpDown *UpInvertal = nullptr;

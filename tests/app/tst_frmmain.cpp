@@ -25,6 +25,8 @@ using Fixtures::readBytes;
 using Fixtures::writeBytes;
 
 // The main window's part in the message library: start-up, the tab strip and the dialogs it opens.
+using namespace Qt::StringLiterals;
+
 class TestFrmMain final : public QObject
 {
     Q_OBJECT
@@ -159,6 +161,50 @@ private slots:
         QVERIFY(!frame(2)->isHidden());
         QVERIFY(frame(1)->isHidden());
         QCOMPARE(m_prompter.messages.size(), 0);
+    }
+
+    // With the keyboard alone every control is reached, in the order it is read: the commands
+    // down the left, the tabs and the shown kind's lists and their buttons, then the settings
+    // row by row.
+    void tabReachesEveryControlInReadingOrder()
+    {
+        m_window->startUp();
+        m_window->show();
+        QStringList order;
+        QWidget *w = m_window->findChild<QWidget *>(QStringLiteral("cmdStart"));
+        QVERIFY(w);
+        for (int step = 0; step < 1000; ++step, w = w->nextInFocusChain()) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(m_window.get()) ||
+                !w->isEnabled())
+                continue;
+            if (!order.isEmpty() && order.constFirst() == w->objectName())
+                break;
+            order << w->objectName();
+        }
+        // (Stop waits disabled while nothing shows; the shown kind's second Delete waits for a
+        // message to be chosen.)
+        QCOMPARE(order, QStringList({u"cmdStart"_s,
+                                     u"tavibutton9"_s,
+                                     u"cmdHelp"_s,
+                                     u"cmdAbout"_s,
+                                     u"cmeExit"_s,
+                                     u"TabStrip1"_s,
+                                     u"lstDir"_s,
+                                     u"lstName"_s,
+                                     u"cmdDelCat"_s,
+                                     u"cmdAddCat"_s,
+                                     u"cmdAddText"_s,
+                                     u"OptionShowText(0)"_s,
+                                     u"OptionShowText(1)"_s,
+                                     u"OptionShowText(2)"_s,
+                                     u"cmbLocation"_s,
+                                     u"lblFont"_s,
+                                     u"lblColor"_s,
+                                     u"txtFontSize"_s,
+                                     u"txtInvertal"_s,
+                                     u"txtShowTime"_s,
+                                     u"CheckStartUp"_s,
+                                     u"cmdMoreSettings"_s}));
     }
 
     // Tab goes from the tab strip through the panels in kind order, then on to the buttons,
