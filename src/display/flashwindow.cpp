@@ -1,13 +1,16 @@
 #include "flashwindow.h"
 
 #include "flashplacement.h"
+#include "flashwindowaccessible.h"
 #include "letterpath.h"
 #include "settings/displaysettings.h"
 
+#include "controls/kit/accessiblefactory.h"
 #include "platform/colorvalue.h"
 #include "platform/numbertext.h"
 #include "platform/windowinputshape.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -40,6 +43,7 @@ FlashWindow::FlashWindow(const AppContext &context, const DisplaySettings &setti
     connect(&m_fade, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { setWindowOpacity(value.toDouble()); });
     connect(&m_fade, &QVariantAnimation::finished, this, &FlashWindow::onFadeFinished);
+    installAccessibleFactory<FlashWindow, FlashWindowAccessible>();
 }
 
 FlashWindow::Surface FlashWindow::primarySurface()
@@ -85,6 +89,13 @@ void FlashWindow::present(const QString &message, const Surface &surface)
     show();
     raise();
     applyInputShape();
+    if (announces()) {
+        // An alert named by the message: a screen reader speaks it as it appears.
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     update();
 }
 

@@ -53,6 +53,8 @@ public:
     void withdraw();
 
     QString message() const { return m_message; }
+    // Whether the message shown is told to assistive technology (the Announce setting).
+    bool announces() const { return m_show.announce; }
     // Where the letters start on the screen: 10 pixels right of and below the placed corner.
     QPointF letterOrigin() const { return m_letterOrigin; }
     QColor color() const { return m_colors.letters; }

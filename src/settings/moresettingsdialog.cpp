@@ -337,6 +337,10 @@ QWidget *MoreSettingsDialog::buildShowPage()
     auto *form = new QFormLayout(where);
     form->addRow(QStringLiteral("Show messages on:"), cmbScreen);
     form->addRow(QStringLiteral("Order:"), cmbOrder);
+    chkAnnounce =
+        new QCheckBox(QStringLiteral("Tell each message to screen readers, to be spoken"), where);
+    chkAnnounce->setObjectName(QStringLiteral("chkAnnounce"));
+    form->addRow(chkAnnounce);
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(letters);
@@ -347,6 +351,7 @@ QWidget *MoreSettingsDialog::buildShowPage()
         connect(box, &QSpinBox::valueChanged, this, &MoreSettingsDialog::applyLook);
     connect(cmbScreen, &QComboBox::currentIndexChanged, this, &MoreSettingsDialog::applyLook);
     connect(cmbOrder, &QComboBox::currentIndexChanged, this, &MoreSettingsDialog::applyLook);
+    connect(chkAnnounce, &QCheckBox::toggled, this, &MoreSettingsDialog::applyLook);
     return page;
 }
 
@@ -394,6 +399,7 @@ void MoreSettingsDialog::showLook(const ShowSettings &show)
     paintSwatch(lblShadowColor, show.shadowColor);
     fillScreens(show);
     cmbOrder->setCurrentIndex(show.order == ShowSettings::Order::Shuffled ? 1 : 0);
+    chkAnnounce->setChecked(show.announce);
     showPreview();
 }
 
@@ -434,6 +440,7 @@ void MoreSettingsDialog::applyLook()
         show.screenName = screen;
     }
     show.order = ShowSettings::Order(cmbOrder->currentData().toInt());
+    show.announce = chkAnnounce->isChecked();
     m_settings.setShowSettings(show);
 }
 

@@ -84,6 +84,7 @@ private:
     QSpinBox *spnFadeMs = nullptr;
     QComboBox *cmbScreen = nullptr;
     QComboBox *cmbOrder = nullptr;
+    QCheckBox *chkAnnounce = nullptr;
     LetterPreview *picPreview = nullptr;
     TaviButton *cmdClose = nullptr;
 };

@@ -15,7 +15,7 @@ struct Key
     QString SettingsValues::*value;
 };
 
-constexpr std::array<Key, 21> Keys = {{
+constexpr std::array<Key, 22> Keys = {{
     {u"ShowTime", &SettingsValues::showTime},
     {u"Invertal", &SettingsValues::invertal},
     {u"Color", &SettingsValues::color},
@@ -37,6 +37,7 @@ constexpr std::array<Key, 21> Keys = {{
     {u"FadeMs", &SettingsValues::fadeMs},
     {u"Screen", &SettingsValues::screen},
     {u"Order", &SettingsValues::order},
+    {u"Announce", &SettingsValues::announce},
 }};
 
 } // namespace

@@ -27,14 +27,15 @@ struct SettingsValues
     QString fadeMs;
     QString screen;
     QString order;
+    QString announce;
 
     bool operator==(const SettingsValues &) const = default;
 };
 
 // Settings.ini: section "Settings", keys ShowTime, Invertal, Color, Font, FontSize, Location,
 // AutoStart, Options, PauseUntil, QuietFrom, QuietTo, ShowDays, HoldBackFullScreen,
-// HoldBackIdleMinutes, Outline, OutlineColor, Shadow, ShadowColor, FadeMs, Screen and Order, read
-// and written in that order.
+// HoldBackIdleMinutes, Outline, OutlineColor, Shadow, ShadowColor, FadeMs, Screen, Order and
+// Announce, read and written in that order.
 class SettingsFile final
 {
 public:

@@ -13,6 +13,8 @@ const QString Mouse = QStringLiteral("Mouse");
 const QString All = QStringLiteral("All");
 const QString InOrder = QStringLiteral("InOrder");
 const QString Shuffled = QStringLiteral("Shuffled");
+const QString On = QStringLiteral("On");
+const QString Off = QStringLiteral("Off");
 
 // A whole decimal number within the range, with nothing else but spaces around it.
 std::optional<int> wholeNumber(const QString &text, int minimum, int maximum)
@@ -60,6 +62,7 @@ ShowSettings ShowSettings::fromFile(const SettingsValues &values)
     }
     if (sameWord(values.order.trimmed(), Shuffled))
         show.order = Order::Shuffled;
+    show.announce = sameWord(values.announce.trimmed(), On);
     return show;
 }
 
@@ -85,4 +88,5 @@ void ShowSettings::toFile(SettingsValues &values) const
         break;
     }
     values.order = order == Order::Shuffled ? Shuffled : InOrder;
+    values.announce = announce ? On : Off;
 }

@@ -7,7 +7,7 @@ struct SettingsValues;
 // How a message shows: an outline and a drop shadow around its letters, a fade in and out, the
 // screen it goes to and the order of the queue. Read from and written to Settings.ini as text; a
 // value that is missing or cannot be read is the default, and is written cleanly at the next save.
-// The defaults show bare letters on the primary screen, in file order.
+// The defaults show bare letters on the primary screen, in file order, told to no screen reader.
 struct ShowSettings
 {
     static constexpr int MaxOutline = 50;
@@ -30,9 +30,11 @@ struct ShowSettings
     Screen screen = Screen::Primary;
     QString screenName;
     Order order = Order::InOrder;
+    // Each message shown is also told to assistive technology, for a screen reader to speak.
+    bool announce = false;
 
     // From the values the file holds (Outline, OutlineColor, Shadow, ShadowColor, FadeMs, Screen,
-    // Order), and back into them.
+    // Order, Announce), and back into them.
     static ShowSettings fromFile(const SettingsValues &values);
     void toFile(SettingsValues &values) const;
 

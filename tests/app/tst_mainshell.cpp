@@ -289,7 +289,7 @@ private slots:
                        "\r\nOptions=1\r\nPauseUntil=\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n"
                        "ShowDays=12345\r\nHoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\n"
                        "Outline=2\r\nOutlineColor=0\r\nShadow=0\r\nShadowColor=0\r\n"
-                       "FadeMs=0\r\nScreen=All\r\nOrder=Shuffled\r\n");
+                       "FadeMs=0\r\nScreen=All\r\nOrder=Shuffled\r\nAnnounce=Off\r\n");
         StartupEntry::write(m_context.startupFolder, m_context.programFile);
         // A temporary file a killed save left behind goes; nothing else changes.
         const QString stale =

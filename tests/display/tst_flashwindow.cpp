@@ -7,6 +7,7 @@
 #include "recordingprompter.h"
 #include "testfonts.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -569,6 +570,32 @@ private slots:
         window.present(QStringLiteral("    "));
         QVERIFY(!window.isVisible());
         QTRY_COMPARE(hidden.size(), 1);
+    }
+
+    // With Announce on, the window is an alert named by its message, for a screen reader to speak
+    // as it appears; otherwise the plain window it always was.
+    void announcedAsAnAlert_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+
+    void announcedAsAnAlert()
+    {
+        QFETCH(bool, announce);
+        m_settings.show.announce = announce;
+        FlashWindow window(m_context, m_settings);
+        window.present(QStringLiteral("Breathe"));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(face->role(), announce ? QAccessible::AlertMessage : QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name),
+                 announce ? QStringLiteral("Breathe") : QStringLiteral("Form1"));
+        window.present(QStringLiteral("Smile"));
+        QCOMPARE(face->text(QAccessible::Name),
+                 announce ? QStringLiteral("Smile") : QStringLiteral("Form1"));
+        // It never takes the keyboard's focus from the window the user works in.
+        QVERIFY(!face->state().focusable);
     }
 
     void noLocationShowsTheMessageInTheMiddle()

@@ -80,7 +80,8 @@ private slots:
                                     QStringLiteral("8421504"),
                                     QStringLiteral("400"),
                                     QStringLiteral("HDMI-1"),
-                                    QStringLiteral("Shuffled")};
+                                    QStringLiteral("Shuffled"),
+                                    QStringLiteral("On")};
         QVERIFY(file.save(values));
         // The eight keys of the settings panel first, in their order; when messages show after,
         // and how they show after that.
@@ -91,7 +92,7 @@ private slots:
                             "QuietTo=07:00\r\nShowDays=12345\r\nHoldBackFullScreen=Off\r\n"
                             "HoldBackIdleMinutes=10\r\nOutline=2\r\nOutlineColor=0\r\nShadow=3\r\n"
                             "ShadowColor=8421504\r\nFadeMs=400\r\nScreen=HDMI-1\r\n"
-                            "Order=Shuffled\r\n"));
+                            "Order=Shuffled\r\nAnnounce=On\r\n"));
         QCOMPARE(file.load(), values);
     }
 
@@ -161,36 +162,38 @@ private slots:
         QCOMPARE(file.load().showTime, QStringLiteral("1"));
     }
 
-    // How messages show: Outline, OutlineColor, Shadow, ShadowColor, FadeMs, Screen and Order as
+    // How messages show: Outline, OutlineColor, Shadow, ShadowColor, FadeMs, Screen, Order and
+    // Announce as
     // the file holds them, and as the next save writes them: a value that cannot be read is
     // the default, written cleanly.
     void showSettingsTexts_data()
     {
         QTest::addColumn<QStringList>("file");
         QTest::addColumn<QStringList>("clean");
-        const QStringList defaults{QStringLiteral("0"),      QStringLiteral("0"),
-                                   QStringLiteral("0"),      QStringLiteral("0"),
-                                   QStringLiteral("0"),      QStringLiteral("Primary"),
-                                   QStringLiteral("InOrder")};
+        const QStringList defaults{QStringLiteral("0"),       QStringLiteral("0"),
+                                   QStringLiteral("0"),       QStringLiteral("0"),
+                                   QStringLiteral("0"),       QStringLiteral("Primary"),
+                                   QStringLiteral("InOrder"), QStringLiteral("Off")};
         const auto row = [](std::initializer_list<const char *> texts) {
             QStringList list;
             for (const char *text : texts)
                 list.append(QString::fromUtf8(text));
             return list;
         };
-        QTest::newRow("missing") << QStringList(7) << defaults;
+        QTest::newRow("missing") << QStringList(8) << defaults;
         QTest::newRow("every one set")
-            << row({"3", "16777215", "4", "8421504", "300", "Mouse", "Shuffled"})
-            << row({"3", "16777215", "4", "8421504", "300", "Mouse", "Shuffled"});
+            << row({"3", "16777215", "4", "8421504", "300", "Mouse", "Shuffled", "On"})
+            << row({"3", "16777215", "4", "8421504", "300", "Mouse", "Shuffled", "On"});
         QTest::newRow("loosely written")
-            << row({" 2 ", " 255 ", "50", "0", "5000", " all ", "shuffled"})
-            << row({"2", "255", "50", "0", "5000", "All", "Shuffled"});
-        QTest::newRow("a screen's name") << row({"0", "0", "0", "0", "0", " HDMI-1 ", "InOrder"})
-                                         << row({"0", "0", "0", "0", "0", "HDMI-1", "InOrder"});
+            << row({" 2 ", " 255 ", "50", "0", "5000", " all ", "shuffled", " on "})
+            << row({"2", "255", "50", "0", "5000", "All", "Shuffled", "On"});
+        QTest::newRow("a screen's name")
+            << row({"0", "0", "0", "0", "0", " HDMI-1 ", "InOrder", "Off"})
+            << row({"0", "0", "0", "0", "0", "HDMI-1", "InOrder", "Off"});
         QTest::newRow("malformed")
-            << row({"wide", "-1", "2.5", "16777216", "-100", "", "Random"}) << defaults;
+            << row({"wide", "-1", "2.5", "16777216", "-100", "", "Random", "1"}) << defaults;
         QTest::newRow("too large")
-            << row({"51", "0", "51", "0", "5001", "primary", "InOrder"}) << defaults;
+            << row({"51", "0", "51", "0", "5001", "primary", "InOrder", "Yes"}) << defaults;
     }
 
     void showSettingsTexts()
@@ -200,15 +203,16 @@ private slots:
         SettingsValues values;
         QString *const keys[] = {&values.outline,     &values.outlineColor, &values.shadow,
                                  &values.shadowColor, &values.fadeMs,       &values.screen,
-                                 &values.order};
-        for (int i = 0; i < 7; ++i)
+                                 &values.order,       &values.announce};
+        for (int i = 0; i < 8; ++i)
             *keys[i] = file.at(i);
         const ShowSettings show = ShowSettings::fromFile(values);
         SettingsValues written;
         show.toFile(written);
-        QCOMPARE((QStringList{written.outline, written.outlineColor, written.shadow,
-                              written.shadowColor, written.fadeMs, written.screen, written.order}),
-                 clean);
+        QCOMPARE(
+            (QStringList{written.outline, written.outlineColor, written.shadow, written.shadowColor,
+                         written.fadeMs, written.screen, written.order, written.announce}),
+            clean);
         QCOMPARE(ShowSettings::fromFile(written), show);
     }
 

@@ -63,7 +63,7 @@ private slots:
                             "Options=0\r\nPauseUntil=\r\nQuietFrom=\r\nQuietTo=\r\nShowDays=\r\n"
                             "HoldBackFullScreen=On\r\nHoldBackIdleMinutes=\r\nOutline=0\r\n"
                             "OutlineColor=0\r\nShadow=0\r\nShadowColor=0\r\nFadeMs=0\r\n"
-                            "Screen=Primary\r\nOrder=InOrder\r\n"));
+                            "Screen=Primary\r\nOrder=InOrder\r\nAnnounce=Off\r\n"));
     }
 
     void loadsLocationKindAndStartUp()
@@ -311,7 +311,8 @@ private slots:
                             "Options=0\r\nPauseUntil=2031-05-06T14:30:00\r\nQuietFrom=22:00\r\n"
                             "QuietTo=07:00\r\nShowDays=\r\nHoldBackFullScreen=Off\r\n"
                             "HoldBackIdleMinutes=\r\nOutline=0\r\nOutlineColor=0\r\nShadow=0\r\n"
-                            "ShadowColor=0\r\nFadeMs=0\r\nScreen=Primary\r\nOrder=InOrder\r\n"));
+                            "ShadowColor=0\r\nFadeMs=0\r\nScreen=Primary\r\nOrder=InOrder\r\n"
+                            "Announce=Off\r\n"));
         m_settings->setWhenSettings(paused); // the same again: nothing to do
         QCOMPARE(changed.size(), 1);
 
@@ -441,13 +442,14 @@ private slots:
         show.fadeMs = 400;
         m_settings->setShowSettings(show);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(readBytes(m_context.settingsFile),
-                 QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
-                            "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
-                            "Options=0\r\nOutline=2\r\nOutlineColor=0\r\nShadow=3\r\n"
-                            "Screen=HDMI-1\r\nOrder=Shuffled\r\nPauseUntil=\r\nQuietFrom=\r\n"
-                            "QuietTo=\r\nShowDays=\r\nHoldBackFullScreen=On\r\n"
-                            "HoldBackIdleMinutes=\r\nShadowColor=0\r\nFadeMs=400\r\n"));
+        QCOMPARE(
+            readBytes(m_context.settingsFile),
+            QByteArray("[Settings]\r\nShowTime=10\r\nInvertal=60\r\nColor=255\r\n"
+                       "Font=Tahoma\r\nFontSize=17\r\nLocation=-1\r\nAutoStart=0\r\n"
+                       "Options=0\r\nOutline=2\r\nOutlineColor=0\r\nShadow=3\r\n"
+                       "Screen=HDMI-1\r\nOrder=Shuffled\r\nPauseUntil=\r\nQuietFrom=\r\n"
+                       "QuietTo=\r\nShowDays=\r\nHoldBackFullScreen=On\r\n"
+                       "HoldBackIdleMinutes=\r\nShadowColor=0\r\nFadeMs=400\r\nAnnounce=Off\r\n"));
         m_settings->setShowSettings(show); // the same again: nothing to do
         QCOMPARE(changed.size(), 1);
 
@@ -490,7 +492,15 @@ private slots:
         QTest::mouseClick(outlineColor, Qt::LeftButton);
         QVERIFY(readBytes(m_context.settingsFile)
                     .endsWith("\r\nOutline=3\r\nOutlineColor=65535\r\nShadow=2\r\n"
-                              "ShadowColor=0\r\nFadeMs=300\r\nScreen=All\r\nOrder=Shuffled\r\n"));
+                              "ShadowColor=0\r\nFadeMs=300\r\nScreen=All\r\nOrder=Shuffled\r\n"
+                              "Announce=Off\r\n"));
+        // Messages told to screen readers: off at first, saved at once when ticked.
+        auto *announce = dialog.findChild<QCheckBox *>(QStringLiteral("chkAnnounce"));
+        QVERIFY(announce && !announce->isChecked());
+        announce->click();
+        QVERIFY(readBytes(m_context.settingsFile).endsWith("\r\nAnnounce=On\r\n"));
+        QVERIFY(m_settings->showSettings().announce);
+        announce->click();
         QCOMPARE(preview->look().outline, 3);
         QCOMPARE(preview->look().shadow, 2);
         QCOMPARE(preview->look().colors.outline, QColor(255, 255, 0));
