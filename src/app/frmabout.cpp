@@ -10,6 +10,7 @@
 #include "platform/failure.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
@@ -26,9 +27,6 @@
 #endif
 
 namespace {
-
-const QColor LinkBlue(0, 0, 255);
-const QColor HoverGreen(0, 128, 0);
 
 // A link of the box at its place: its text is plain, as every label's.
 ClickableLabel *placeLink(QWidget *parent, const QString &objectName, const QString &text,
@@ -77,7 +75,7 @@ FrmAbout::FrmAbout(const AppContext &context, QWidget *parent)
         setWindowIcon(parent->windowIcon());
     // Moving over the frame itself, off the links, turns both links blue.
     connect(OrlaFrames1, &OrlaFrames::MouseMove, this,
-            [this] { setLinkColors(LinkBlue, LinkBlue); });
+            [this] { setLinkColors(linkColor(), linkColor()); });
 
     for (const QRect &place : {twipsRect(1275, 825, 3135, 255), twipsRect(1275, 1185, 3135, 255)}) {
         auto *shape = new QLabel(OrlaFrames1);
@@ -121,7 +119,7 @@ FrmAbout::FrmAbout(const AppContext &context, QWidget *parent)
     // The keyboard and assistive technology open them as a click does.
     connect(lblWebsite, &ClickableLabel::activated, this, [this] { openLink(lblWebsite); });
     connect(lblEmail, &ClickableLabel::activated, this, [this] { openLink(lblEmail); });
-    setLinkColors(LinkBlue, LinkBlue);
+    setLinkColors(linkColor(), linkColor());
 
     TaviButton *cmdOk = placeCommandButton(this, QStringLiteral("cmdOk"), QStringLiteral("Ok"),
                                            CommandIcon::Ok, 1, twipsRect(3600, 2415, 1215, 495));
@@ -157,6 +155,18 @@ QString FrmAbout::webTarget() const
     return url;
 }
 
+QColor FrmAbout::linkColor() const
+{
+    // Blue (0, 0, 255), or darker under a high-contrast desktop.
+    return QApplication::palette().color(QPalette::Active, QPalette::Link);
+}
+
+QColor FrmAbout::hoverColor() const
+{
+    // Green (0, 128, 0), or darker under a high-contrast desktop.
+    return QApplication::palette().color(QPalette::Active, QPalette::LinkVisited);
+}
+
 void FrmAbout::setLinkColors(const QColor &email, const QColor &website)
 {
     for (const auto &[label, color] :
@@ -171,8 +181,8 @@ bool FrmAbout::eventFilter(QObject *watched, QEvent *event)
 {
     const bool overLink = watched == lblEmail || watched == lblWebsite;
     if (event->type() == QEvent::MouseMove && overLink) {
-        setLinkColors(watched == lblEmail ? HoverGreen : LinkBlue,
-                      watched == lblWebsite ? HoverGreen : LinkBlue);
+        setLinkColors(watched == lblEmail ? hoverColor() : linkColor(),
+                      watched == lblWebsite ? hoverColor() : linkColor());
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && overLink) {

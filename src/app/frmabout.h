@@ -32,6 +32,8 @@ protected:
 private:
     // Opens the address the link shows, as its click does.
     void openLink(const QLabel *link);
+    QColor linkColor() const;
+    QColor hoverColor() const;
     void setLinkColors(const QColor &email, const QColor &website);
 
     const AppContext &m_context;

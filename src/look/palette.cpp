@@ -31,7 +31,8 @@ constexpr std::array<RoleColors, 20> Roles = {{
     {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
     {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
     {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
-    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+    // (Qt draws no visited links; the program's own links take this colour under the pointer.)
+    {QPalette::LinkVisited, 0xff008000, 0xff008000, 0xff008000},
     {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
     {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
     {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
@@ -40,7 +41,7 @@ constexpr std::array<RoleColors, 20> Roles = {{
 
 } // namespace
 
-QPalette programPalette()
+QPalette programPalette(bool highContrast)
 {
     QPalette palette;
     for (const RoleColors &entry : Roles) {
@@ -48,10 +49,24 @@ QPalette programPalette()
         palette.setColor(QPalette::Inactive, entry.role, QColor::fromRgba(entry.inactive));
         palette.setColor(QPalette::Disabled, entry.role, QColor::fromRgba(entry.disabled));
     }
+    if (highContrast) {
+        palette.setColor(QPalette::All, QPalette::Link, QColor(0, 0, 192));
+        palette.setColor(QPalette::All, QPalette::LinkVisited, QColor(0, 80, 0));
+    }
     return palette;
+}
+
+bool isHighContrast(const QPalette &desktop)
+{
+    const QColor window = desktop.color(QPalette::Active, QPalette::Window);
+    const QColor text = desktop.color(QPalette::Active, QPalette::WindowText);
+    const auto pure = [](const QColor &color) {
+        return color == Qt::black || color == Qt::white;
+    };
+    return pure(window) && pure(text) && window != text;
 }
 
 void useProgramPalette()
 {
-    QApplication::setPalette(programPalette());
+    QApplication::setPalette(programPalette(isHighContrast(QApplication::palette())));
 }

@@ -52,6 +52,31 @@ QPalette darkDesktop()
     return dark;
 }
 
+// A high-contrast scheme, as people with low vision choose it: white on black, yellow and cyan
+// marks, nothing in between.
+QPalette highContrastDesktop()
+{
+    QPalette contrast;
+    const auto set = [&contrast](QPalette::ColorRole role, QColor color) {
+        contrast.setColor(QPalette::All, role, color);
+    };
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+          QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+        set(role, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Light,
+          QPalette::Midlight, QPalette::BrightText})
+        set(role, Qt::white);
+    set(QPalette::Highlight, QColor(0, 255, 255));
+    set(QPalette::HighlightedText, Qt::black);
+    set(QPalette::Link, QColor(255, 255, 0));
+    contrast.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0, 255, 0));
+    contrast.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 255, 0));
+    contrast.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0, 255, 0));
+    return contrast;
+}
+
 // The relative luminance of a colour, and the contrast ratio of two, as WCAG defines them.
 double luminance(QRgb rgb)
 {
@@ -144,8 +169,9 @@ QList<Text> textsOf(QWidget &window)
 
 } // namespace
 
-// The windows under a dark desktop colour scheme: they keep their light look, so that every
-// caption and label stands out from what it is drawn on (a contrast of 4.5:1 at least).
+// The windows under a dark or a high-contrast desktop colour scheme: they keep their light look,
+// so that every caption and label stands out from what it is drawn on (a contrast of 4.5:1 at
+// least, and 7:1, the enhanced level, for those who choose high contrast).
 class TestDarkScheme final : public QObject
 {
     Q_OBJECT
@@ -177,17 +203,24 @@ private slots:
     void readableUnderADarkScheme_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name :
-             {"main window", "Add category", "Add a message", "editor", "About", "Help"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<bool>("highContrast");
+        QTest::addColumn<double>("least");
+        for (const bool highContrast : {false, true}) {
+            for (const char *name :
+                 {"main window", "Add category", "Add a message", "editor", "About", "Help"})
+                QTest::addRow("%s, %s", highContrast ? "high contrast" : "dark", name)
+                    << QString::fromLatin1(name) << highContrast << (highContrast ? 7.0 : 4.5);
+        }
     }
 
     void readableUnderADarkScheme()
     {
         QFETCH(QString, window);
+        QFETCH(bool, highContrast);
+        QFETCH(double, least);
         // The desktop's scheme arrives, then the program puts its own palette over it, as it
         // does at its start.
-        QApplication::setPalette(darkDesktop());
+        QApplication::setPalette(highContrast ? highContrastDesktop() : darkDesktop());
         useProgramPalette();
 
         FrmMain main(m_context);
@@ -217,7 +250,7 @@ private slots:
         QString lowestName;
         for (const Text &text : texts) {
             const double ratio = textContrast(image, text.area);
-            QVERIFY2(ratio >= 4.5,
+            QVERIFY2(ratio >= least,
                      qPrintable(QStringLiteral("%1: %2:1").arg(text.name).arg(ratio)));
             if (ratio < lowest) {
                 lowest = ratio;

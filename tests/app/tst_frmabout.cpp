@@ -1,5 +1,6 @@
 #include "app/frmabout.h"
 #include "fixtures.h"
+#include "look/palette.h"
 #include "recordingprompter.h"
 
 #include <QLabel>
@@ -10,6 +11,9 @@ class TestFrmAbout final : public QObject
     Q_OBJECT
 
 private slots:
+    // The program's own palette, as the program puts it over the desktop's at its start.
+    void initTestCase() { useProgramPalette(); }
+
     void init()
     {
         m_context = Fixtures::context(m_prompter, QString(), 1000);
