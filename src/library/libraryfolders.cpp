@@ -18,12 +18,19 @@ bool isHidden(const QString &name)
 
 } // namespace
 
+bool isLeftover(const QString &name)
+{
+    return isHidden(name) || name.startsWith(QStringLiteral("~$")) ||
+           name.endsWith(QStringLiteral(".tmp"), Qt::CaseInsensitive) ||
+           name.contains(QStringLiteral(".sync-conflict-"), Qt::CaseInsensitive);
+}
+
 QStringList listCategories(const QString &kindFolder)
 {
     if (FileSystem::typeOf(kindFolder) != FileSystem::Type::Folder)
         return {};
     QStringList names = FileSystem::folderNames(kindFolder);
-    names.removeIf(isHidden);
+    names.removeIf(isLeftover);
     return names;
 }
 

@@ -10,9 +10,15 @@
 // part of the library. Names that are not valid UTF-8 are listed too (see FileSystem).
 namespace LibraryFolders {
 
-// The names of the sub-folders of the kind folder, in the order the file system gives them; hidden
-// entries and files are left out. A missing kind folder has no categories. Throws SunveilError
-// when the folder exists but cannot be read.
+// Whether a name is what sync tools and editors leave beside the library's own folders and files
+// rather than library content: hidden names (".stfolder", ".sync", our own temporary files),
+// Office's lock files ("~$..."), temporary files ("*.tmp") and a sync tool's conflict copies
+// ("*.sync-conflict-*").
+bool isLeftover(const QString &name);
+
+// The names of the sub-folders of the kind folder, in the order the file system gives them;
+// leftovers (above) and files are left out. A missing kind folder has no categories. Throws
+// SunveilError when the folder exists but cannot be read.
 QStringList listCategories(const QString &kindFolder);
 // The same names in the order the category lists show them: alphabetical by the name shown,
 // without regard to case.

@@ -62,6 +62,34 @@ private slots:
         QCOMPARE(m_prompter.messages.size(), 0);
     }
 
+    // What sync tools and editors leave in a library folder is no category; names that merely
+    // look alike are.
+    void leftoversOfSyncToolsAreNoCategories_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("Syncthing's marker") << QStringLiteral(".stfolder") << false;
+        QTest::newRow("a hidden folder") << QStringLiteral(".trash") << false;
+        QTest::newRow("a conflict copy")
+            << QStringLiteral("Work.sync-conflict-20261201-101500-ABCDEFG") << false;
+        QTest::newRow("an Office lock") << QStringLiteral("~$Work") << false;
+        QTest::newRow("a temporary folder") << QStringLiteral("upload.TMP") << false;
+        QTest::newRow("a dot inside") << QStringLiteral("Mr. Smith") << true;
+        QTest::newRow("a tilde first") << QStringLiteral("~ideas") << true;
+        QTest::newRow("tmp in the name") << QStringLiteral("tmp notes") << true;
+    }
+
+    void leftoversOfSyncToolsAreNoCategories()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, listed);
+        makeCategory(docs(), QStringLiteral("Subliminal"), QStringLiteral("Work"));
+        makeCategory(docs(), QStringLiteral("Subliminal"), name);
+        m_panel->Getdir();
+        QCOMPARE(names().contains(name), listed);
+        QVERIFY(names().contains(QStringLiteral("Work")));
+    }
+
     void missingOrEmptyKindFolderListsNothing()
     {
         m_panel->Getdir();
