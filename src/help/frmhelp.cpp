@@ -44,8 +44,10 @@ frmHelp::frmHelp(const QString &programFolder, QWidget *parent)
     placeCentredOnScreen(*this);
     arrange();
 
-    // Opening the window shows the "Main" page, as a click on its tab does.
+    // Opening the window shows the "Main" page, as a click on its tab does, with the keyboard in
+    // the page (arrows and Page Down read on); Tab goes on to the tabs.
     openTab(0);
+    WebBrowser1->setFocus();
 }
 
 void frmHelp::resizeEvent(QResizeEvent *event)

@@ -2,10 +2,14 @@
 
 #include "helplayout.h"
 #include "helptabs.h"
+#include "tabboxaccessible.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -31,7 +35,9 @@ TabBox::TabBox(const HelpTab &tab, QWidget *parent)
     boxPalette.setColor(QPalette::Window, tab.colour);
     setPalette(boxPalette);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     resize(twipsToPixels(2000), twipsToPixels(495));
+    TabBoxAccessible::install();
 
     m_label->setObjectName(QString::fromLatin1(tab.labelName));
     m_label->setTextFormat(Qt::PlainText);
@@ -58,6 +64,32 @@ void TabBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (isClick(this, event))
         emit clicked();
+}
+
+void TabBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                  event->key() == Qt::Key_Space)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TabBox::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style's focus mark, in the caption's white, inside the box.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 bool TabBox::eventFilter(QObject *watched, QEvent *event)

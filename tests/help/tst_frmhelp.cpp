@@ -4,6 +4,7 @@
 #include "help/helptabs.h"
 #include "help/tabbox.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -119,6 +120,19 @@ private slots:
         QTest::mouseClick(window.findChild<QLabel *>(label), Qt::LeftButton);
         QCOMPARE(browser->location().toLocalFile(), expected);
         QCOMPARE(browser->documentTitle(), page.mid(6));
+        // From the keyboard, and pressed by assistive technology, which reads it as a page tab
+        // named by its caption.
+        auto *tab = window.findChild<TabBox *>(box);
+        browser->Navigate(m_folder + QStringLiteral("/Help/Other.html"));
+        tab->setFocus();
+        QTest::keyClick(tab, Qt::Key_Space);
+        QCOMPARE(browser->location().toLocalFile(), expected);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(tab);
+        QCOMPARE(face->role(), QAccessible::PageTab);
+        QCOMPARE(face->text(QAccessible::Name), tab->label()->text().trimmed());
+        browser->Navigate(m_folder + QStringLiteral("/Help/Other.html"));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(browser->location().toLocalFile(), expected);
     }
 
     void onlyLeftClicksOpenPages()
