@@ -1,6 +1,7 @@
 #include "moresettingsdialog.h"
 
 #include "controls/button/tavibutton.h"
+#include "controls/clickablelabel/clickablelabel.h"
 #include "display/cyclestatus.h"
 #include "display/letterpreview.h"
 #include "look/commandbutton.h"
@@ -18,7 +19,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -52,24 +52,34 @@ QSpinBox *makeSpinBox(QWidget *parent, const QString &name, int maximum, int ste
     return box;
 }
 
-// A colour swatch that opens the colour dialog when clicked, as the panel's own.
-QLabel *makeSwatch(QWidget *parent, const QString &name, const QString &tip)
+// A colour swatch that opens the colour dialog when clicked, as the panel's own; named by its
+// tooltip for assistive technology.
+ClickableLabel *makeSwatch(QWidget *parent, const QString &name, const QString &tip)
 {
-    auto *swatch = new QLabel(parent);
+    auto *swatch = new ClickableLabel(parent);
     swatch->setObjectName(name);
     swatch->setToolTip(tip);
+    swatch->setAccessibleName(tip);
     swatch->setFrameShape(QFrame::Box);
     swatch->setAutoFillBackground(true);
-    swatch->setCursor(Qt::PointingHandCursor);
     swatch->setFixedSize(33, 17);
     return swatch;
 }
 
-void paintSwatch(QLabel *swatch, quint32 value)
+// A label that names the control beside it, as its buddy.
+QLabel *labelFor(QWidget *control, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(control);
+    return label;
+}
+
+void paintSwatch(ClickableLabel *swatch, quint32 value)
 {
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, ColorValue::toColor(value));
     swatch->setPalette(palette);
+    swatch->setValueText(ColorValue::toColor(value).name());
 }
 
 } // namespace
@@ -131,7 +141,7 @@ QWidget *MoreSettingsDialog::buildWhenPage()
     cmdResume = new QPushButton(QStringLiteral("Resume"), pause);
     cmdResume->setObjectName(QStringLiteral("cmdResume"));
     auto *pauseRow = new QHBoxLayout;
-    pauseRow->addWidget(new QLabel(QStringLiteral("Show no messages for"), pause));
+    pauseRow->addWidget(labelFor(cmbPause, QStringLiteral("Show no messages for"), pause));
     pauseRow->addWidget(cmbPause);
     pauseRow->addWidget(cmdPause);
     pauseRow->addWidget(cmdResume);
@@ -152,10 +162,11 @@ QWidget *MoreSettingsDialog::buildWhenPage()
     chkQuietHours->setObjectName(QStringLiteral("chkQuietHours"));
     timQuietFrom = makeTimeEdit(quiet, QStringLiteral("timQuietFrom"));
     timQuietTo = makeTimeEdit(quiet, QStringLiteral("timQuietTo"));
+    timQuietFrom->setAccessibleName(QStringLiteral("Quiet from"));
     auto *hours = new QHBoxLayout;
     hours->addWidget(chkQuietHours);
     hours->addWidget(timQuietFrom);
-    hours->addWidget(new QLabel(QStringLiteral("to"), quiet));
+    hours->addWidget(labelFor(timQuietTo, QStringLiteral("to"), quiet));
     hours->addWidget(timQuietTo);
     hours->addStretch();
     auto *days = new QHBoxLayout;
@@ -185,6 +196,8 @@ QWidget *MoreSettingsDialog::buildWhenPage()
     spnHoldBackIdleMinutes->setObjectName(QStringLiteral("spnHoldBackIdleMinutes"));
     spnHoldBackIdleMinutes->setRange(1, WhenSettings::MaxIdleMinutes);
     spnHoldBackIdleMinutes->setValue(10);
+    spnHoldBackIdleMinutes->setAccessibleName(QStringLiteral("Away for more than"));
+    spnHoldBackIdleMinutes->setAccessibleDescription(QStringLiteral("minutes"));
     auto *idle = new QHBoxLayout;
     idle->addWidget(chkHoldBackIdle);
     idle->addWidget(spnHoldBackIdleMinutes);
@@ -302,8 +315,6 @@ QWidget *MoreSettingsDialog::buildShowPage()
                                 QStringLiteral("The shadow's colour"));
     spnFadeMs = makeSpinBox(letters, QStringLiteral("spnFadeMs"), ShowSettings::MaxFadeMs, 100,
                             QStringLiteral(" ms"));
-    for (QLabel *swatch : {lblOutlineColor, lblShadowColor})
-        swatch->installEventFilter(this);
     picPreview = new LetterPreview(letters);
     picPreview->setObjectName(QStringLiteral("picPreview"));
     auto *compositing =
@@ -313,13 +324,15 @@ QWidget *MoreSettingsDialog::buildShowPage()
     compositing->setWordWrap(true);
 
     auto *grid = new QGridLayout(letters);
-    grid->addWidget(new QLabel(QStringLiteral("Outline around the letters:"), letters), 0, 0);
+    grid->addWidget(labelFor(spnOutline, QStringLiteral("Outline around the letters:"), letters), 0,
+                    0);
     grid->addWidget(spnOutline, 0, 1);
     grid->addWidget(lblOutlineColor, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Shadow below and right of them:"), letters), 1, 0);
+    grid->addWidget(labelFor(spnShadow, QStringLiteral("Shadow below and right of them:"), letters),
+                    1, 0);
     grid->addWidget(spnShadow, 1, 1);
     grid->addWidget(lblShadowColor, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Fade in and out:"), letters), 2, 0);
+    grid->addWidget(labelFor(spnFadeMs, QStringLiteral("Fade in and out:"), letters), 2, 0);
     grid->addWidget(spnFadeMs, 2, 1);
     grid->addWidget(compositing, 3, 0, 1, 4);
     grid->addWidget(picPreview, 4, 0, 1, 4);
@@ -352,6 +365,10 @@ QWidget *MoreSettingsDialog::buildShowPage()
     connect(cmbScreen, &QComboBox::currentIndexChanged, this, &MoreSettingsDialog::applyLook);
     connect(cmbOrder, &QComboBox::currentIndexChanged, this, &MoreSettingsDialog::applyLook);
     connect(chkAnnounce, &QCheckBox::toggled, this, &MoreSettingsDialog::applyLook);
+    connect(lblOutlineColor, &ClickableLabel::activated, this,
+            [this] { chooseColor(&ShowSettings::outlineColor); });
+    connect(lblShadowColor, &ClickableLabel::activated, this,
+            [this] { chooseColor(&ShowSettings::shadowColor); });
     return page;
 }
 
@@ -452,20 +469,4 @@ void MoreSettingsDialog::chooseColor(quint32 ShowSettings::*color)
         return;
     show.*color = *chosen & 0xffffff;
     m_settings.setShowSettings(show);
-}
-
-bool MoreSettingsDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        (watched == lblOutlineColor || watched == lblShadowColor)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const auto *swatch = static_cast<QLabel *>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            swatch->rect().contains(mouse->position().toPoint())) {
-            chooseColor(watched == lblOutlineColor ? &ShowSettings::outlineColor
-                                                   : &ShowSettings::shadowColor);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

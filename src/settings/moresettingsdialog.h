@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class ClickableLabel;
 class LetterPreview;
 class QCheckBox;
 class QComboBox;
@@ -41,9 +42,6 @@ public:
 signals:
     void pauseRequested(const PauseLength &length);
     void resumeRequested();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildWhenPage();
@@ -78,9 +76,9 @@ private:
     QCheckBox *chkHoldBackIdle = nullptr;
     QSpinBox *spnHoldBackIdleMinutes = nullptr;
     QSpinBox *spnOutline = nullptr;
-    QLabel *lblOutlineColor = nullptr;
+    ClickableLabel *lblOutlineColor = nullptr;
     QSpinBox *spnShadow = nullptr;
-    QLabel *lblShadowColor = nullptr;
+    ClickableLabel *lblShadowColor = nullptr;
     QSpinBox *spnFadeMs = nullptr;
     QComboBox *cmbScreen = nullptr;
     QComboBox *cmbOrder = nullptr;
