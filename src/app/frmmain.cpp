@@ -2,6 +2,7 @@
 
 #include "controls/button/tavibutton.h"
 #include "controls/frame/orlaframes.h"
+#include "controls/kit/accessiblefactory.h"
 #include "controls/tray/trayicon.h"
 #include "display/displaycycle.h"
 #include "display/flashhost.h"
@@ -60,6 +61,7 @@ FrmMain::FrmMain(const AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sunveil V1.0"));
+    installAccessibleFactory<FrmMain, WindowAccessible>();
     // The font first: every control is made with it, so none is laid out twice.
     setFont(panelFont());
     // Outer size 9105 x 8055 twips: a client area of 8985 x 7545.

@@ -1,5 +1,6 @@
 #include "frmhelp.h"
 
+#include "controls/kit/accessiblefactory.h"
 #include "helpbrowser.h"
 #include "helpfolder.h"
 #include "helptabs.h"
@@ -28,6 +29,9 @@ frmHelp::frmHelp(const QString &programFolder, QWidget *parent)
     , WebBrowser1(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("frmHelp"));
+    // A window to assistive technology, not a filler. (The factory's template is all Help takes
+    // of the controls: nothing of them is linked.)
+    installAccessibleFactory<frmHelp, WindowAccessible>();
     setWindowTitle(QStringLiteral("Help"));
     setWindowIcon(programIcon());
     setFont(panelFont());

@@ -43,7 +43,8 @@ QStringList TabBoxAccessible::actionNames() const
 void TabBoxAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction())
-        emit static_cast<TabBox *>(widget())->clicked();
+        QMetaObject::invokeMethod(static_cast<TabBox *>(widget()), &TabBox::clicked,
+                                  Qt::QueuedConnection);
     else
         QAccessibleWidget::doAction(actionName);
 }

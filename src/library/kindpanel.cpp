@@ -108,9 +108,12 @@ KindPanel::KindPanel(const AppContext &context, MessageKind kind, QWidget *paren
         placeLabel(this, QString(), QStringLiteral("Messages:"), twipsRect(3360, 240, 2295, 255));
     m_categories = makeList(this, text(names.categoryList), twipsRect(120, 480, 2775, 2985));
     m_messages = new MessageList(this, text(names.messageList), twipsRect(3360, 480, 2775, 2985));
-    // The lists are named by the labels above them.
+    // The lists are named by the labels above them (assistive technology reads a list's own
+    // name, not its buddy's).
     categoryLabel->setBuddy(m_categories);
     messageLabel->setBuddy(m_messages);
+    m_categories->setAccessibleName(QStringLiteral("Category"));
+    m_messages->setAccessibleName(QStringLiteral("Messages"));
     m_delCat = placeCommandButton(this, text(names.deleteCategory), QStringLiteral("Delete"),
                                   CommandIcon::Delete, 0, twipsRect(120, 3660, 975, 375));
     m_addCat = placeCommandButton(this, text(names.addCategory), QStringLiteral("Add"),

@@ -105,7 +105,9 @@ private slots:
     }
 
     // Pressed through assistive technology, a button does what a click does: a two-state button
-    // changes its value first. A disabled one does nothing.
+    // changes its value first. A disabled one does nothing. The click comes from the event loop,
+    // after the press has been answered: one that opens a dialog must not keep a screen reader
+    // waiting.
     void pressDoesWhatAClickDoes()
     {
         TaviButton button(nullptr, QStringLiteral("cmdBold"));
@@ -113,12 +115,14 @@ private slots:
         QSignalSpy clicked(&button, &TaviButton::Click);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&button);
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.size(), 0);
+        QTRY_COMPARE(clicked.size(), 1);
         QVERIFY(button.Value());
         QVERIFY(face->state().checked);
 
         button.setEnabled(false);
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents(); // (where a queued click would come)
         QCOMPARE(clicked.size(), 1);
         QVERIFY(button.Value());
     }

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), tab->label()->text().trimmed());
         browser->Navigate(m_folder + QStringLiteral("/Help/Other.html"));
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(browser->location().toLocalFile(), expected);
+        QTRY_COMPARE(browser->location().toLocalFile(), expected);
     }
 
     void onlyLeftClicksOpenPages()

@@ -73,7 +73,9 @@ QStringList TaviButtonAccessible::actionNames() const
 void TaviButtonAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction())
-        button()->press();
+        // From the event loop, as Qt's own buttons do: a click that opens a dialog would keep the
+        // screen reader waiting for its answer until the dialog closed.
+        QMetaObject::invokeMethod(button(), &TaviButton::press, Qt::QueuedConnection);
     else
         QAccessibleWidget::doAction(actionName);
 }

@@ -25,8 +25,10 @@ QStringList ClickableLabelAccessible::actionNames() const
 void ClickableLabelAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction()) {
+        // From the event loop: the dialog it opens must not hold up the answer.
         if (widget()->isEnabled())
-            static_cast<ClickableLabel *>(widget())->click();
+            QMetaObject::invokeMethod(static_cast<ClickableLabel *>(widget()),
+                                      &ClickableLabel::click, Qt::QueuedConnection);
     } else {
         QAccessibleWidget::doAction(actionName);
     }
