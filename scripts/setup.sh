@@ -20,11 +20,13 @@ if [[ "${1:-}" == "--test" ]]; then
     # gdbus to read the menu the program exports to it; Sway with XWayland, a Wayland compositor
     # that ignores window shapes, and grim to take its screen; xrandr (x11-xserver-utils) to split
     # the virtual screen into two monitors and take one away, xcompmgr as a compositing manager.
+    # The accessibility test: at-spi2-core's bus and registry, read with Debian's python3-pyatspi.
     # The format check: clang-format. The install test: the validators of desktop entries,
     # metainfo, manual pages and Debian packages, and what building the package takes.
     packages+=(xvfb xauth x11-utils x11-xserver-utils xcompmgr openbox trayer xdotool wmctrl
                xfce4-panel dbus-daemon libglib2.0-bin sway xwayland grim clang-format
-               desktop-file-utils appstream man-db lintian "${package_tools[@]}")
+               desktop-file-utils appstream man-db lintian "${package_tools[@]}"
+               at-spi2-core python3 python3-pyatspi)
 elif [[ "${1:-}" == "--windows" ]]; then
     # The MinGW-w64 cross compiler (POSIX threads, as the Windows Qt was built with), the host's
     # moc, rcc and uic, Wine to run what it builds (with its Tahoma and Marlett), the fonts the

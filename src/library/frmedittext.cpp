@@ -58,8 +58,14 @@ FrmEditText::FrmEditText(const AppContext &context, std::function<void()> refres
     lstDir = new QComboBox(this);
     lstDir->setObjectName(QStringLiteral("lstDir"));
     lstDir->setGeometry(twipsRect(120, 120, 3255, 315));
-    // No label stands beside the lists: their names are said for assistive technology.
+    // No label stands beside the lists: their names are said for assistive technology. A box
+    // of choices is named by a label (on Linux a screen reader takes its name from the label it
+    // is tied to, and reads the box's own name as the choice shown): one that is never shown.
     lstDir->setAccessibleName(QStringLiteral("Message kind"));
+    auto *kindLabel = new QLabel(QStringLiteral("Message kind:"), this);
+    kindLabel->setObjectName(QStringLiteral("lblKind"));
+    kindLabel->setBuddy(lstDir);
+    kindLabel->hide();
     for (const MessageKind kind : AllMessageKinds)
         lstDir->addItem(QString::fromUtf16(kindInfo(kind).editorEntry));
     lstCat = makeList(this, QStringLiteral("lstCat"), twipsRect(120, 480, 3255, 2400));
