@@ -303,21 +303,21 @@ class WindowSpec:
     beside: list = field(default_factory=list)
 
 
-def check_window(results, spec, pages):
+def check_window(results, window_shape, pages):
     """Checks one window, read as one list of rows for each of its pages: what lies beside what
     is read page by page, everything else over all of them, each object once."""
     rows = each_once([row for page in pages for row in page])
     top = rows[0]
     problems = []
-    if top.role not in spec.roles:
-        problems.append(f"the window is a {top.role!r}, not one of {sorted(spec.roles)}")
-    if top.name != spec.title:
-        problems.append(f"the window is named {top.name!r}, not {spec.title!r}")
-    results.check(f"{spec.where}: the window is a {'/'.join(sorted(spec.roles))} "
-                  f"titled {spec.title!r}", problems)
+    if top.role not in window_shape.roles:
+        problems.append(f"the window is a {top.role!r}, not one of {sorted(window_shape.roles)}")
+    if top.name != window_shape.title:
+        problems.append(f"the window is named {top.name!r}, not {window_shape.title!r}")
+    results.check(f"{window_shape.where}: the window is a {'/'.join(sorted(window_shape.roles))} "
+                  f"titled {window_shape.title!r}", problems)
 
     problems = []
-    for roles, name, count in spec.captioned:
+    for roles, name, count in window_shape.captioned:
         roles = {roles} if isinstance(roles, str) else roles
         same_name = [r for r in rows if r.name.strip() == name]
         right = [r for r in same_name if r.role in roles]
@@ -328,7 +328,7 @@ def check_window(results, spec, pages):
         if wrong:
             found += f"; named so but with another role: {', '.join(wrong)}"
         problems.append(found)
-    for label_text, expected in spec.beside:
+    for label_text, expected in window_shape.beside:
         found = [(page, r) for page in pages for r in page
                  if r.role == "label" and r.name == label_text]
         if not found:
@@ -340,8 +340,8 @@ def check_window(results, spec, pages):
         elif control.role not in expected:
             problems.append(f"beside {label_text!r}: {control.describe()}, not one of "
                             f"{sorted(expected)}" + ("" if control.actions else ", no action"))
-    if spec.captioned or spec.beside:
-        results.check(f"{spec.where}: the controls have their roles", problems)
+    if window_shape.captioned or window_shape.beside:
+        results.check(f"{window_shape.where}: the controls have their roles", problems)
 
     unnamed = [r for r in rows if r.operable() and not r.name]
     problems = [f"{r.describe()} {label_beside(rows, r)} (in {r.path()}), "
@@ -351,7 +351,7 @@ def check_window(results, spec, pages):
     problems += [f"{r.describe()} {label_beside(rows, r)} (in {r.path()}) is named only by the "
                  "item it shows: no label relation" for r in rows
                  if r.role == "combo box" and r.name and not r.labels]
-    results.check(f"{spec.where}: every control a person operates has a name", problems)
+    results.check(f"{window_shape.where}: every control a person operates has a name", problems)
 
     problems = []
     for page in pages:
@@ -368,7 +368,7 @@ def check_window(results, spec, pages):
                        f"{row.labels or 'none'} (in {row.path()})")
             if problem not in problems:
                 problems.append(problem)
-    results.check(f"{spec.where}: a control beside a label is named after it", problems)
+    results.check(f"{window_shape.where}: a control beside a label is named after it", problems)
 
 
 def press(row):
@@ -468,20 +468,20 @@ def close_window(results, app, window, caption, title):
     return results.check(f"{title!r} closes with {caption!r} pressed through AT-SPI", problems)
 
 
-def visit_dialog(results, app, button, spec, close_caption, while_open=None):
+def visit_dialog(results, app, button, window_shape, close_caption, while_open=None):
     """Opens the window through the button, reads and checks it, does what while_open does,
     and closes it through its own button."""
-    window = open_window(results, app, button, spec.title)
+    window = open_window(results, app, button, window_shape.title)
     if window is None:
         return False
     pages = []
     for page, rows in read_pages(window):
-        print_table(f"{spec.where}" + (f", page {page!r}" if page else ""), rows)
+        print_table(f"{window_shape.where}" + (f", page {page!r}" if page else ""), rows)
         pages.append(rows)
-    check_window(results, spec, pages)
+    check_window(results, window_shape, pages)
     if while_open:
         while_open(window)
-    return close_window(results, app, window, close_caption, spec.title)
+    return close_window(results, app, window, close_caption, window_shape.title)
 
 
 def write_library(documents):
