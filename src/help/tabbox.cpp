@@ -1,5 +1,6 @@
 #include "tabbox.h"
 
+#include "controls/kit/accessiblefactory.h"
 #include "helplayout.h"
 #include "helptabs.h"
 #include "tabboxaccessible.h"
@@ -37,7 +38,7 @@ TabBox::TabBox(const HelpTab &tab, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     resize(twipsToPixels(2000), twipsToPixels(495));
-    TabBoxAccessible::install();
+    installAccessibleFactory<TabBox, TabBoxAccessible>();
 
     m_label->setObjectName(QString::fromLatin1(tab.labelName));
     m_label->setTextFormat(Qt::PlainText);

@@ -4,29 +4,9 @@
 
 #include <QLabel>
 
-namespace {
-
-QAccessibleInterface *makeInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TabBox::staticMetaObject.className()))
-        return new TabBoxAccessible(static_cast<TabBox *>(object));
-    return nullptr;
-}
-
-} // namespace
-
 TabBoxAccessible::TabBoxAccessible(TabBox *box)
     : QAccessibleWidget(box, QAccessible::PageTab)
 {}
-
-void TabBoxAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&makeInterface);
-        return true;
-    }();
-    Q_UNUSED(installed)
-}
 
 QString TabBoxAccessible::text(QAccessible::Text kind) const
 {

@@ -14,7 +14,4 @@ public:
     QString text(QAccessible::Text kind) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-
-    // Installs the factory that hands these out, once for the program.
-    static void install();
 };
